@@ -377,9 +377,13 @@ TEST(ShownText, PiecesAreCutBetweenLetters) {
       ASSERT_TRUE(BetweenLetters(t.text, t.text.size() - trail.size()));
       QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, t.text);
       letters.setPosition(lead.size());
-      if (lead.size() < t.text.size()) ASSERT_GT(letters.toNextBoundary(), most);
+      if (lead.size() < t.text.size()) {
+        ASSERT_GT(letters.toNextBoundary(), most);
+      }
       letters.setPosition(t.text.size() - trail.size());
-      if (trail.size() < t.text.size()) ASSERT_LT(letters.toPreviousBoundary(), t.text.size() - most);
+      if (trail.size() < t.text.size()) {
+        ASSERT_LT(letters.toPreviousBoundary(), t.text.size() - most);
+      }
     }
     EXPECT_EQ(LeadingLetters(t.text, t.text.size()), t.text);
     EXPECT_EQ(TrailingLetters(t.text, t.text.size() + 5), t.text);

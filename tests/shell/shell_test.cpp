@@ -1145,8 +1145,11 @@ TEST_F(ShellTest, TheFramePaintsEachNewWindowOnceAndNeverEmpty) {
     QApplication::processEvents();
     EXPECT_EQ(watch.paints[frame], 1);
     EXPECT_EQ(watch.paints[shown], 1);
-    for (QWidget* w : shown->findChildren<QWidget*>())
-      if (w->isVisible()) EXPECT_EQ(watch.paints[w], 1) << w->metaObject()->className();
+    for (QWidget* w : shown->findChildren<QWidget*>()) {
+      if (w->isVisible()) {
+        EXPECT_EQ(watch.paints[w], 1) << w->metaObject()->className();
+      }
+    }
   }
   SizedForm::eventsDuringLoad = false;
   qApp->removeEventFilter(&watch);

@@ -3,19 +3,15 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <algorithm>
-#include <vector>
 
 #include "model/check.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/frame_placement.h"
 
 namespace morvadel {
 
@@ -46,65 +42,6 @@ class AppFrame : public QWidget {
  private:
   Navigator& nav_;
 };
-
-// Where the window being left stood: the frame's outer and inner area in
-// normal (not maximised) state, whether it was maximised, and which window
-// it showed.
-struct Place {
-  QRect frame, inner;
-  bool maximized = false;
-  FormId id{};
-};
-
-// `margins` are the decorations the desktop draws around w now.
-Place PlaceOf(const QWidget& w, FormId id, const QMargins& margins) {
-  Place p;
-  p.maximized = w.isMaximized();
-  // The place to come back to is the normal one, in its own frame.
-  p.inner = p.maximized ? w.normalGeometry() : w.geometry();
-  p.frame = p.inner.marginsAdded(margins);
-  p.id = id;
-  return p;
-}
-
-// A window manager decorates a frame by its size rules: one the user may
-// resize has other decorations (a resize handle) than one of a fixed size.
-bool Resizable(const QWidget& frame) { return frame.minimumSize() != frame.maximumSize(); }
-
-// Tells when the desktop has mapped, moved or resized the frame's window:
-// by then it has drawn the decorations of the size rules it was given.
-class FramingWatch : public QObject {
- public:
-  FramingWatch(QWindow* window, std::function<void()> framed) : QObject(window), framed_(std::move(framed)) {
-    window->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) framed_();
-    return false;
-  }
-
- private:
-  std::function<void()> framed_;
-};
-
-// How far the centre of a length lies from its start, as QRect::center()
-// has it for a rect at a positive place; taken by itself it is the same
-// wherever the rect lies, so a centre passed from window to window and back
-// comes back to the pixel.
-int Half(int length) { return (std::max(length, 1) - 1) / 2; }
-
-// Moves `rect` into `area` as far as it goes; a rect larger than the area
-// keeps its top-left corner in it.
-QRect KeptInside(QRect rect, const QRect& area) {
-  if (rect.right() > area.right()) rect.moveRight(area.right());
-  if (rect.bottom() > area.bottom()) rect.moveBottom(area.bottom());
-  if (rect.left() < area.left()) rect.moveLeft(area.left());
-  if (rect.top() < area.top()) rect.moveTop(area.top());
-  return rect;
-}
 
 // Where the keyboard focus goes when a window is shown, as the desktop's
 // activation of a window would put it: on the control its load chose, else
@@ -243,52 +180,10 @@ void Navigator::Show(FormId id) {
   Schedule();
 }
 
-QRect Navigator::WantedPlace(const QRect* oldFrame, QSize size, const QMargins& margins, const QRect& screen) {
-  if (!oldFrame) {
-    QRect inner(QPoint(0, 0), size);
-    inner.moveCenter(screen.center());
-    return inner;
-  }
-  // The new window's frame, in its own decorations, around the old frame's
-  // centre; of one size, that is the same top-left.
-  QRect frame(QPoint(0, 0), size.grownBy(margins));
-  frame.moveTopLeft(oldFrame->topLeft() + QPoint(Half(oldFrame->width()) - Half(frame.width()),
-                                                 Half(oldFrame->height()) - Half(frame.height())));
-  return frame.marginsRemoved(margins);
-}
-
-QRect Navigator::PlaceNext(const QRect* oldFrame, QSize size, const QMargins& margins, const QRect& screen) {
-  return KeptInside(WantedPlace(oldFrame, size, margins, screen).marginsAdded(margins), screen)
-      .marginsRemoved(margins);
-}
-
-QMargins Navigator::FrameMargins() const {
-  const QWindow* window = frame_ ? frame_->windowHandle() : nullptr;
-  if (!window) return {};
-  return readMargins_ ? readMargins_(*window) : window->frameMargins();
-}
-
-void Navigator::Framed() {
-  QWidget* frame = frame_.get();
-  const QWindow* window = frame ? frame->windowHandle() : nullptr;
-  if (!window || !placedMargins_ || frame->isMaximized()) return;
-  const QMargins margins = FrameMargins();
-  // Not framed yet, framed as foreseen, or moved or resized since (by the
-  // user or the desktop): the place stays.
-  if (margins.isNull() || margins == *placedMargins_ || window->geometry() != placed_) return;
-  seenMargins_[Resizable(*frame)] = margins;
-  const QRect meant = wanted_.marginsAdded(*placedMargins_);
-  const QRect inner = PlaceNext(&meant, placed_.size(), margins, area_);
-  wanted_ = WantedPlace(&meant, placed_.size(), margins, area_);
-  placedMargins_ = margins;
-  if (inner == placed_) return;
-  placed_ = inner;
-  frame->setGeometry(inner);
-}
-
 QWidget* Navigator::EnsureFrame() {
   if (!frame_) {
     frame_ = std::make_unique<AppFrame>(*this);
+    placement_ = std::make_unique<FramePlacement>(*frame_);
     SetDialogOwner(frame_.get());
   }
   return frame_.get();
@@ -344,22 +239,8 @@ void Navigator::CarryOut(int ownDeliveries) {
 void Navigator::ShowInFrame(bool hadWindow) {
   QWidget* frame = frame_.get();
   Form& form = *current_;
-  std::optional<Place> old;
-  const QMargins oldMargins = FrameMargins();
-  if (hadWindow) {
-    old = PlaceOf(*frame, *shownId_, oldMargins);
-    if (!old->maximized) seenMargins_[Resizable(*frame)] = oldMargins;
-  }
-  QScreen* screen = nullptr;
-  if (old) screen = QGuiApplication::screenAt(old->frame.center());
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (old && old->inner == placed_ && wanted_.isValid()) {
-    // Where the user left it: the place meant for the last window, which
-    // the screen's edge may have held back, in the decorations it was
-    // placed for.
-    old->inner = wanted_;
-    old->frame = wanted_.marginsAdded(placedMargins_.value_or(oldMargins));
-  }
+  std::optional<FramePlacement::Left> left;
+  if (hadWindow) left = placement_->Leave();
 
   form.FitWindow();
   form.adjustSize();
@@ -368,18 +249,12 @@ void Navigator::ShowInFrame(bool hadWindow) {
   QSize size = form.size();
   // A window shown again (a sheet switch, a reload) keeps the size the user
   // gave it.
-  if (old && grows && old->id == form.id()) size = old->inner.size().expandedTo(form.minimumSizeHint());
-  const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+  if (left && grows && *shownId_ == form.id()) size = left->inner.size().expandedTo(form.minimumSizeHint());
   // A window that grows may be enlarged and maximised beyond its design
   // size; one of buttons has its size only, so that the desktop offers no
   // maximise.
   const QSize least = grows ? form.minimumSize() : size;
   const QSize most = grows ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : size;
-  // The frame will have the decorations last seen around one of its size
-  // rules, else, until one has been seen, the old window's.
-  const QRect* oldFrame = old ? &old->frame : nullptr;
-  const QMargins margins = old ? seenMargins_[least != most].value_or(oldMargins) : QMargins();
-  const QRect inner = PlaceNext(oldFrame, size, margins, area);
 
   // The focus its load chose; moving into the frame forgets it.
   QPointer<QWidget> chosen = form.focusWidget();
@@ -388,29 +263,7 @@ void Navigator::ShowInFrame(bool hadWindow) {
   frame->setWindowTitle(form.windowTitle());
   connect(&form, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
 
-  // While the frame is placed the rules admit both its old and its new
-  // size, so that it never passes through a size of neither window.
-  const bool maximized = old && old->maximized && grows;
-  if (!maximized) {
-    if (frame->isMaximized()) frame->setWindowState(frame->windowState() & ~Qt::WindowMaximized);
-    frame->setMinimumSize(least.boundedTo(frame->size()));
-    frame->setMaximumSize(most.expandedTo(frame->size()));
-    // The window manager learns the new rules before the frame changes
-    // size: one that lays out its decorations only on a resize (openbox)
-    // would otherwise keep the resize handle of the rules it saw last.
-    if (QWindow* window = frame->windowHandle()) {
-      window->setMinimumSize(least);
-      window->setMaximumSize(most);
-    }
-    // The inner area is placed; the window manager puts its frame around it.
-    frame->setGeometry(inner);
-    placed_ = inner;
-    wanted_ = WantedPlace(oldFrame, size, margins, area);
-    placedMargins_ = old ? std::optional<QMargins>(margins) : std::nullopt;
-    area_ = area;
-  }
-  frame->setMinimumSize(least);
-  frame->setMaximumSize(most);
+  placement_->Place(left, size, least, most);
   frame->layout()->activate();
   form.show();
   if (QWidget* focus = FocusOnShow(*frame, form, chosen)) focus->setFocus(Qt::ActiveWindowFocusReason);
@@ -422,9 +275,7 @@ void Navigator::ShowInFrame(bool hadWindow) {
     frame->activateWindow();
     // Framed by the desktop in other decorations than foreseen, the frame
     // is placed again for its own.
-    QWindow* window = frame->windowHandle();
-    if (window && !window->findChild<FramingWatch*>(QString(), Qt::FindDirectChildrenOnly))
-      new FramingWatch(window, [this] { Framed(); });
+    placement_->WatchFraming();
   }
 }
 

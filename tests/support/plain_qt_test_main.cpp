@@ -1,3 +1,5 @@
+// gtest main for the tests of controls: a plain QApplication, not the
+// program's own Application, which they do without.
 #include <gtest/gtest.h>
 
 #include <QApplication>

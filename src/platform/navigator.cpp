@@ -94,7 +94,13 @@ int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 
 }  // namespace
 
-Navigator::Navigator() = default;
+Navigator::Navigator() {
+  // Whether window code runs is told by the deliveries the program's own
+  // application object counts; under another one every change would be
+  // carried out under the code of the window it deletes.
+  if (!qobject_cast<Application*>(QCoreApplication::instance()))
+    qFatal("The navigator needs a morvadel::Application as the application object, made before it.");
+}
 
 Navigator::~Navigator() {
   DropInput(false);
@@ -136,7 +142,7 @@ void Navigator::Hold() {
 }
 
 void Navigator::Retry() {
-  const bool due = pending_ && !quit_;
+  const bool due = pending_;
   if (due && WindowCodeRuns(0)) return;
   held_ = false;
   if (auto* dispatcher = QAbstractEventDispatcher::instance()) disconnect(dispatcher, nullptr, this, nullptr);
@@ -192,7 +198,7 @@ QWidget* Navigator::EnsureFrame() {
 void Navigator::ProcessPending() { CarryOut(0); }
 
 void Navigator::CarryOut(int ownDeliveries) {
-  if (!pending_ || quit_) return;
+  if (!pending_) return;
   // Code of the window shown, or of the one being loaded, still runs: it
   // goes on with its window, and the change follows when it has returned.
   if (WindowCodeRuns(ownDeliveries)) {
@@ -201,6 +207,10 @@ void Navigator::CarryOut(int ownDeliveries) {
   }
   if (homeLoopLevel_ < 0) homeLoopLevel_ = LoopLevel();
   pending_ = false;
+  if (quit_) {
+    End();
+    return;
+  }
   QWidget* frame = EnsureFrame();
   const bool hadWindow = shownId_.has_value();
   // The frame keeps showing the old window's picture until the new one is
@@ -223,8 +233,12 @@ void Navigator::CarryOut(int ownDeliveries) {
     Loading loading(loading_);
     current_->Form_Load();
   }
-  if (quit_) return;  // the load ended the program
-  if (pending_) {     // the load already asked for another window
+  if (quit_) {  // the load ended the program, and has returned
+    pending_ = false;
+    End();
+    return;
+  }
+  if (pending_) {  // the load already asked for another window
     Schedule();
     return;
   }
@@ -287,15 +301,19 @@ std::unique_ptr<Form> Navigator::LoadHidden(FormId id) {
 }
 
 void Navigator::Quit() {
+  if (quit_) return;
+  // Asked from inside a window's handlers: the windows go, as a window
+  // left goes, once no window code runs.
   quit_ = true;
-  pending_ = false;
+  pending_ = true;
+  DropInput(true);
+  Schedule();
+}
+
+void Navigator::End() {
   DropInput(false);
-  if (current_) {
-    // Quit is asked from inside the window's own handlers: delete it once
-    // they have returned.
-    current_->hide();
-    current_.release()->deleteLater();
-  }
+  if (current_) current_->hide();
+  current_.reset();
   if (frame_) frame_->hide();
   QCoreApplication::quit();
 }

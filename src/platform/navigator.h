@@ -39,6 +39,8 @@ class Navigator : public QObject {
  public:
   using Factory = std::function<std::unique_ptr<Form>(AppContext&)>;
 
+  // Made once the application object, a morvadel::Application, is: the
+  // run stops with a message otherwise.
   Navigator();
   ~Navigator() override;
   void SetContext(AppContext* ctx) { ctx_ = ctx; }
@@ -49,14 +51,15 @@ class Navigator : public QObject {
   // Unloads the current window and shows `id` once the caller's handler has
   // returned. The last request wins.
   void Show(FormId id);
-  // Carries out a pending Show now (the event loop does it otherwise);
+  // Carries out a pending Show or Quit now (the event loop does it otherwise);
   // nothing while window code runs (an event is being handled, another
   // event loop runs, a window's load runs): the change is then carried out
   // when they have returned.
   void ProcessPending();
   // Builds a window and runs its Form_Load without showing it.
   std::unique_ptr<Form> LoadHidden(FormId id);
-  // Unloads every window and ends the program.
+  // Unloads every window and ends the program once the caller's handler
+  // has returned, as Show carries out its change; no window is shown after.
   void Quit();
 
   Form* Current() const { return current_.get(); }
@@ -85,6 +88,8 @@ class Navigator : public QObject {
   // is the number of event deliveries the caller itself stands in (1 for
   // the navigator's own queued call).
   void CarryOut(int ownDeliveries);
+  // Carries out Quit.
+  void End();
   bool WindowCodeRuns(int ownDeliveries) const;
   // A change held back: asked for again each time an event loop is about to
   // wait or has woken, until no window code runs.

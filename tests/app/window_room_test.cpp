@@ -239,7 +239,7 @@ TEST_F(WindowRoom, EveryWindowChangeKeepsTheOneFrameAndLeavesNothingBehind) {
   QCloseEvent exit;
   QApplication::sendEvent(frame, &exit);
   EXPECT_TRUE(nav->QuitRequested());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  nav->ProcessPending();
   EXPECT_EQ(before, nullptr);
   EXPECT_FALSE(frame->isVisible());
   EXPECT_EQ(QApplication::topLevelWidgets(), QWidgetList{frame.data()});

@@ -658,10 +658,10 @@ TEST_F(ShellTest, ExitAsksEveryTimeAndEndsOnlyWhenDone) {
       EXPECT_EQ(dialogs.questions[0].icon, MsgIcon::None);
     }
     EXPECT_EQ(nav->QuitRequested(), c.ends);
-    EXPECT_EQ(nav->Current() != nullptr, !c.ends);
     // The window that asked to end is deleted once its handler has returned.
     QPointer<Form2a> guard(m);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    nav->ProcessPending();
+    EXPECT_EQ(nav->Current() != nullptr, !c.ends);
     EXPECT_EQ(guard.isNull(), c.ends);
     EXPECT_EQ(fs::exists(Path("out.eka")), c.written);
     EXPECT_TRUE(fs::is_empty(dir) || c.written);
@@ -693,7 +693,9 @@ TEST_F(ShellTest, CloseBoxOfTheMainWindowIsExitAndOfOthersTheWayBack) {
   EXPECT_FALSE(close.isAccepted());
   EXPECT_EQ(dialogs.questions.size(), 1u);
   EXPECT_TRUE(nav->QuitRequested());
-  EXPECT_FALSE(m->window()->isVisible());
+  QPointer<QWidget> mainFrame = m->window();
+  nav->ProcessPending();
+  EXPECT_FALSE(mainFrame->isVisible());
 
   SetUp();
   RegisterAllTargets();
@@ -711,10 +713,10 @@ TEST_F(ShellTest, CloseBoxOfTheMainWindowIsExitAndOfOthersTheWayBack) {
   EXPECT_TRUE(frame->isVisible());
 }
 
-// A window change asked for while a window's handler waits on a dialog, or
-// one the handler meets when its dialog comes up, waits until the dialog's
-// loop and the handler have returned: the window is never deleted under its
-// own code, whatever the dialog.
+// A window change or the end of the run asked for while a window's handler
+// waits on a dialog, or one the handler meets when its dialog comes up,
+// waits until the dialog's loop and the handler have returned: the window
+// is never deleted under its own code, whatever the dialog.
 TEST_F(ShellTest, AWindowLivesUntilTheHandlerThatWaitsOnADialogHasReturned) {
   const std::string start = (dir / "a.eka").string();
   const struct Dialog {
@@ -729,42 +731,52 @@ TEST_F(ShellTest, AWindowLivesUntilTheHandlerThatWaitsOnADialogHasReturned) {
       {"print", [](Dialogs& d) { d.ChoosePrinter(); }},
       {"document preview", [&](Dialogs&) { ShowDocumentPreview(DocDocument(), (dir / "Export.docx").string(), kEnglish); }},
   };
-  for (const bool askedWhileUp : {false, true}) {
-    for (const Dialog& dialog : dialogs_) {
-      SCOPED_TRACE(std::string(dialog.name) + (askedWhileUp ? ", asked while it is up" : ", asked before"));
-      Reset({});
-      QtDialogs qt;
-      AppContext real{*s, *nav, qt, exports.get()};
-      nav->SetContext(&real);
-      nav->Register(FormId::Form11, [](AppContext& c) { return std::make_unique<WaitingForm>(c, FormId::Form11); });
-      RegisterDummy(FormId::Unos2);
-      auto* form = dynamic_cast<WaitingForm*>(Go(FormId::Form11));
-      ASSERT_NE(form, nullptr);
-      QPointer<Form> watch(form);
-      WaitingForm::handlerKeptItsWindow = false;
-      // Asked before: the second of two clicks delivered together reaches
-      // the window after the first asked for another one.
-      if (!askedWhileUp) nav->Show(FormId::Unos2);
-      DialogCloser closer([&] {
-        if (askedWhileUp) nav->Show(FormId::Unos2);
-      });
-      form->Handle(dialog.run);
-      EXPECT_TRUE(closer.closed);
-      EXPECT_TRUE(WaitingForm::handlerKeptItsWindow);
-      EXPECT_FALSE(watch.isNull());
-      if (watch.isNull()) {
+  for (const bool quits : {false, true}) {
+    for (const bool askedWhileUp : {false, true}) {
+      for (const Dialog& dialog : dialogs_) {
+        SCOPED_TRACE(std::string(dialog.name) + (quits ? ", the end" : ", another window") +
+                     (askedWhileUp ? " asked while it is up" : " asked before"));
+        Reset({});
+        QtDialogs qt;
+        AppContext real{*s, *nav, qt, exports.get()};
+        nav->SetContext(&real);
+        nav->Register(FormId::Form11, [](AppContext& c) { return std::make_unique<WaitingForm>(c, FormId::Form11); });
+        RegisterDummy(FormId::Unos2);
+        auto* form = dynamic_cast<WaitingForm*>(Go(FormId::Form11));
+        ASSERT_NE(form, nullptr);
+        QPointer<Form> watch(form);
+        WaitingForm::handlerKeptItsWindow = false;
+        // Asked before: the second of two clicks delivered together reaches
+        // the window after the first asked for another one.
+        auto ask = [&] { quits ? nav->Quit() : nav->Show(FormId::Unos2); };
+        if (!askedWhileUp) ask();
+        DialogCloser closer([&] {
+          if (askedWhileUp) ask();
+        });
+        form->Handle(dialog.run);
+        EXPECT_TRUE(closer.closed);
+        EXPECT_TRUE(WaitingForm::handlerKeptItsWindow);
+        EXPECT_FALSE(watch.isNull());
+        if (watch.isNull()) {
+          Reset({RegisterShellForms});
+          continue;
+        }
+        EXPECT_TRUE(form->property("handled").toBool());
+        EXPECT_EQ(nav->Current(), form);
+        EXPECT_TRUE(nav->HasPending());
+        // Then the change is carried out from the run's own loop.
+        QPointer<QWidget> frame = form->window();
+        QApplication::processEvents();
+        EXPECT_TRUE(watch.isNull());
+        if (quits) {
+          EXPECT_EQ(nav->Current(), nullptr);
+          EXPECT_FALSE(frame->isVisible());
+        } else {
+          ASSERT_NE(nav->Current(), nullptr);
+          EXPECT_EQ(nav->Current()->id(), FormId::Unos2);
+        }
         Reset({RegisterShellForms});
-        continue;
       }
-      EXPECT_TRUE(form->property("handled").toBool());
-      EXPECT_EQ(nav->Current(), form);
-      EXPECT_TRUE(nav->HasPending());
-      // Then the change is carried out from the run's own loop.
-      QApplication::processEvents();
-      EXPECT_TRUE(watch.isNull());
-      ASSERT_NE(nav->Current(), nullptr);
-      EXPECT_EQ(nav->Current()->id(), FormId::Unos2);
-      Reset({RegisterShellForms});
     }
   }
 }

@@ -18,6 +18,13 @@ std::string ShortForMessage(std::string_view text) {
   return ValidUtf8(line.substr(0, at)) + (cut ? "…" : "");
 }
 
-std::string QuoteForMessage(std::string_view text) { return "\"" + ShortForMessage(text) + "\""; }
+std::string QuoteForMessage(std::string_view text) {
+  // Appended, not prefixed: GCC 12 warns falsely (-Wrestrict) of the insert
+  // that "\"" + string inlines.
+  std::string quoted = "\"";
+  quoted += ShortForMessage(text);
+  quoted += '"';
+  return quoted;
+}
 
 }  // namespace morvadel

@@ -286,10 +286,11 @@ TEST_F(GridTest, LongTextsAreLaidOutOnlyAsFarAsTheirCellShows) {
     const int x = PxFromTwips(left), y = PxFromTwips(top);
     const QRect cell(x, y, PxFromTwips(left + grid_->ColWidth(c.col)) - x,
                      PxFromTwips(top + grid_->RowHeight(c.row)) - y);
-    EXPECT_EQ(shown.copy(cell), WholeTextDrawn(empty, cell, grid_->font(), c.pieceAlone ? drawn : c.text,
-                                               c.row == 0 || c.col == 0, c.drawn == Case::End));
+    const bool fixed = c.row == 0 || c.col == 0, right = c.drawn == Case::End;
+    EXPECT_EQ(shown.copy(cell),
+              WholeTextDrawn(empty, cell, grid_->font(), c.pieceAlone ? drawn : c.text, fixed, right));
     if (c.pieceAlone)  // but not as the whole text
-      EXPECT_NE(shown.copy(cell), WholeTextDrawn(empty, cell, grid_->font(), c.text, false, false));
+      EXPECT_NE(shown.copy(cell), WholeTextDrawn(empty, cell, grid_->font(), c.text, fixed, right));
     EXPECT_LE(drawn.size(), c.most ? c.most : 2 * cellPx);
     EXPECT_GT(fm.horizontalAdvance(drawn), cellPx);  // it still fills the cell
     if (c.drawn == Case::Start) {
@@ -322,9 +323,9 @@ TEST_F(GridTest, LongTextsAreLaidOutOnlyAsFarAsTheirCellShows) {
 }
 
 // Letters of no width, or a letter with many accents, fill no room: a cell
-// lays out no more than four units of a text a pixel, and one that would
-// need more of them to reach past the cell, its words coming only after
-// thousands of them or its first letter alone longer, shows blank.
+// lays out no more than four units of a text a pixel, and one whose piece
+// so long holds no letter of width, its words coming only after thousands
+// of them or its first letter alone longer, shows blank, whatever follows.
 TEST_F(GridTest, TextsOfLongRunsOfLettersOfNoWidthShowBlank) {
   Build(7, 14, 1, {700, 300});
   const QImage empty = Shot();

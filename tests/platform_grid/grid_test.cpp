@@ -289,8 +289,9 @@ TEST_F(GridTest, LongTextsAreLaidOutOnlyAsFarAsTheirCellShows) {
     const bool fixed = c.row == 0 || c.col == 0, right = c.drawn == Case::End;
     EXPECT_EQ(shown.copy(cell),
               WholeTextDrawn(empty, cell, grid_->font(), c.pieceAlone ? drawn : c.text, fixed, right));
-    if (c.pieceAlone)  // but not as the whole text
+    if (c.pieceAlone) {  // but not as the whole text
       EXPECT_NE(shown.copy(cell), WholeTextDrawn(empty, cell, grid_->font(), c.text, fixed, right));
+    }
     EXPECT_LE(drawn.size(), c.most ? c.most : 2 * cellPx);
     EXPECT_GT(fm.horizontalAdvance(drawn), cellPx);  // it still fills the cell
     if (c.drawn == Case::Start) {

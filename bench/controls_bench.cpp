@@ -1,8 +1,8 @@
 // The grid and the chart with texts far too long for them, shown offscreen:
 // a repaint of a grid whose cells hold long runs of letters of no width, a
 // letter with many accents or wide letters, which a cursor move or a scroll
-// causes; and a chart with a cut label widened a pixel at a time, as a
-// window being dragged wider does.
+// causes; a chart with such a label drawn anew; and a chart with a cut
+// label widened a pixel at a time, as a window being dragged wider does.
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -17,7 +17,20 @@ namespace {
 
 using namespace morvadel;
 
-enum TextKind { kZeroWidthSpaces, kSoftHyphens, kAccents, kCjk, kWords, kCroatianWords, kCjkWords };
+enum TextKind {
+  kZeroWidthSpaces,
+  kSoftHyphens,
+  kAccents,
+  kCjk,
+  kWords,
+  kCroatianWords,
+  kCjkWords,
+  kHebrew,
+  kArabicWords,
+  kZeroWidthSpacesAndLineSeparator,
+  kWordsAndStringTerminator,
+  kWordAndZeroWidthSpaces,
+};
 
 // `units` UTF-16 units of one kind of text.
 QString LongText(TextKind kind, qsizetype units) {
@@ -35,9 +48,19 @@ QString LongText(TextKind kind, qsizetype units) {
     case kCroatianWords:
       return QString::fromUtf8("Ukupna imovina društva čini ").repeated(units / 28 + 1).left(units);
     case kCjkWords:
+      return QString::fromUtf8("资产负债表中的流动资产合计，").repeated(units / 14 + 1).left(units);
+    case kHebrew:
+      return QString::fromUtf8("אבגדהוזחטיכלמנסעפצקרשת").repeated(units / 22 + 1).left(units);
+    case kArabicWords:  // "total assets" in Arabic, 13 units a word
+      return QString::fromUtf8("مجموع الأصول ").repeated(units / 13 + 1).left(units);
+    case kZeroWidthSpacesAndLineSeparator:  // a second line at the end
+      return QString(QChar(0x200B)).repeated(units - 1) + QChar(0x2028);
+    case kWordsAndStringTerminator:  // a shorter variant at the end
       break;
+    case kWordAndZeroWidthSpaces:
+      return "Ukupno" + QString(QChar(0x200B)).repeated(units - 6);
   }
-  return QString::fromUtf8("资产负债表中的流动资产合计，").repeated(units / 14 + 1).left(units);
+  return QString("Ukupna aktiva ").repeated(units / 14 + 1).left(units - 7) + QChar(0x9C) + "Ukupno";
 }
 
 // Args: the kind of text, its units. A statement-like grid whose first row
@@ -77,6 +100,43 @@ BENCHMARK(BM_RepaintGridWithLongTexts)
     ->Args({kWords, 1000000})
     ->Args({kCroatianWords, 1000000})
     ->Args({kCjkWords, 1000000})
+    ->Args({kHebrew, 1000000})
+    ->Args({kArabicWords, 1300000})
+    ->Args({kZeroWidthSpacesAndLineSeparator, 1000000})
+    ->Args({kWordsAndStringTerminator, 1000000})
+    ->Args({kWordAndZeroWidthSpaces, 1000000})
+    ->Unit(benchmark::kMillisecond);
+
+// Args: the kind of text, its units. A line chart whose title and series
+// name are the text, built anew and drawn, as a change of its data causes.
+void BM_RedrawChartWithLongLabel(benchmark::State& state) {
+  const QString label = LongText(static_cast<TextKind>(state.range(0)), state.range(1));
+  Chart chart;
+  chart.SetChartType(3);
+  chart.SetSeriesInRows(true);
+  chart.SetShowLegend(true);
+  chart.SetTitle(label);
+  chart.SetRowCount(1);
+  chart.SetColumnCount(6);
+  chart.SetRow(1);
+  chart.SetRowLabel(label);
+  for (int col = 1; col <= 6; ++col) {
+    chart.SetColumn(col);
+    chart.SetData(QString::number(100 + 7 * col));
+  }
+  chart.resize(800, 400);
+  chart.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    chart.Refresh();
+    chart.repaint();
+  }
+}
+BENCHMARK(BM_RedrawChartWithLongLabel)
+    ->ArgNames({"kind", "units"})
+    ->Args({kZeroWidthSpaces, 100000})
+    ->Args({kWordAndZeroWidthSpaces, 100000})
+    ->Args({kWords, 100000})
     ->Unit(benchmark::kMillisecond);
 
 // A line chart whose title and series name are a label of many words, cut

@@ -50,20 +50,20 @@ QFont ChartFont(double points, bool bold = false) { return ArialFont(points, bol
 // not fit a letter at a time, measuring it anew each time, which takes
 // minutes for a label of many thousands: 300 letters are laid out, more
 // only where they are too narrow to fill the chart, at most a few
-// thousand. The data grid keeps the label whole. reachPx, when given, gets
+// thousand, and none when those hold no letter of width. The data grid
+// keeps the label whole. reachPx, when given, gets
 // how wide the label is drawn: it is drawn so for every chart whose reach
 // (LabelReach) falls short of that; infinity for a whole label, or one of
 // the most letters, which no chart gets more of.
 qreal LabelReach(int chartPx) { return std::max(chartPx, 1) + 4 * QFontMetricsF(ChartFont(7)).height(); }
 
 QString DrawnLabel(const QString& label, int chartPx, qreal* reachPx = nullptr) {
-  constexpr qsizetype kFirst = 300, kMost = 4096;
+  constexpr qsizetype kFirst = 300;
   const QFontMetricsF metrics(ChartFont(7));
   const qreal reach = LabelReach(chartPx);
   qreal width = 0;
-  QString piece = LettersReaching(
-      label, kFirst, kMost, reach, false, [&](const QString& p) { return metrics.horizontalAdvance(p.simplified()); },
-      reachPx ? &width : nullptr);
+  QString piece = PieceReaching(label, metrics, reach, kFirst, kMostMeasuredUnits, false,
+                                [](const QString& p) { return p.simplified(); }, reachPx ? &width : nullptr);
   if (reachPx) *reachPx = piece.size() < label.size() && width > reach ? width : qInf();
   return piece;
 }

@@ -3,9 +3,9 @@
 // room, cut between two letters, while the control keeps the whole text.
 // Laying out a text costs as much as it is long, whatever is shown of it.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 #include <QStringView>
-#include <functional>
 
 namespace morvadel {
 
@@ -18,30 +18,38 @@ namespace morvadel {
 QString LeadingLetters(const QString& text, qsizetype maxUnits);
 QString TrailingLetters(const QString& text, qsizetype maxUnits);
 
-// The letters of LeadingLetters (fromEnd: TrailingLetters) for `units`
-// units, twice as many as often as `width`, which measures a piece as the
-// control draws it, finds them no wider than reachPx, but never more than
-// mostUnits: a piece wider than reachPx, the whole text, or the letters of
-// mostUnits units. pieceWidthPx, when given, gets the width of a piece cut
-// from the text (0 for the whole text).
-QString LettersReaching(const QString& text, qsizetype units, qsizetype mostUnits, qreal reachPx, bool fromEnd,
-                        const std::function<qreal(const QString&)>& width, qreal* pieceWidthPx = nullptr);
+// The most units of a text measured as a piece: with the blank it is
+// measured with, one of the items Qt shapes a text in.
+constexpr qsizetype kMostMeasuredUnits = 4095;
 
-// What QPainter::drawText needs laid out of a text to draw it on one line
-// of a rectangle roomPx wide, from its left edge (fromEnd: from its right
-// edge), in `font`, what lies beyond the rectangle being clipped away:
-// pixel for pixel what the whole text draws. The first letters, reaching
-// well past the room, when they run left to right where they stand in the
-// whole text, followed by a character of each kind the rest draws in a
-// font they have no character of (the line is as high as its highest
-// font); the last letters of a text all of ASCII; else (a part written
-// right to left, which the layout may turn around, a line separator or a
-// choice of variants, which change the whole line) the whole text. It
-// takes at most four units for each pixel the piece should reach, which
-// letters of any font's usual widths, a few accents included, fill: a
-// text of more letters of no width (zero-width spaces, soft hyphens) before
-// its words, or whose first letter has more accents, is drawn blank
-// (nothing of it is laid out).
+// The letters a control draws of a text that may be far too long for it,
+// which it draws as if they were the whole text: nothing beyond them is
+// laid out, so nothing there can move or change them. Those of
+// LeadingLetters (fromEnd: TrailingLetters) for `units` units, twice as
+// many as often as they are no wider than reachPx, as `metrics` measures
+// them laid out as the control lays them out (asDrawn), but never more
+// than mostUnits (nor kMostMeasuredUnits): the whole text, a piece wider
+// than reachPx, or the letters of mostUnits units. A text of no more than
+// `units` units is taken whole unmeasured; else what holds no letter of
+// width (zero-width spaces, soft hyphens, a first letter with more accents
+// than mostUnits) is taken as none. pieceWidthPx, when given, gets the
+// width measured (0 unmeasured).
+QString PieceReaching(const QString& text, const QFontMetricsF& metrics, qreal reachPx, qsizetype units,
+                      qsizetype mostUnits, bool fromEnd, QString (*asDrawn)(const QString&),
+                      qreal* pieceWidthPx = nullptr);
+
+// What QPainter::drawText lays out of a text to draw it on one line of a
+// rectangle roomPx wide, from its left edge (fromEnd: from its right edge),
+// in `font`, what lies beyond the rectangle being clipped away: the whole
+// text when it has no more units than the room has pixels, else the
+// PieceReaching a few lines' heights past the room, of at most four units
+// a pixel. Drawn alone, a piece of a text that runs left to right in the
+// text's own font looks pixel for pixel as the whole text would. Of other
+// texts, what lies beyond the piece no longer takes part: a text written
+// right to left shows the last letters of its piece on the left rather
+// than its own, a line separator or U+009C after the piece adds no line or
+// variant, and letters of a higher font after it leave the line as high
+// as the piece's.
 QString ShownLetters(const QString& text, const QFont& font, int roomPx, bool fromEnd);
 
 }  // namespace morvadel

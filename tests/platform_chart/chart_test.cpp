@@ -19,6 +19,7 @@
 #include "platform/chart.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/shown_text.h"
 #include "platform/twips.h"
 
 namespace morvadel {
@@ -253,6 +254,42 @@ TEST(Chart, LongLabelsReachPastTheChartWhateverTheirLetters) {
         EXPECT_GT(metrics.horizontalAdvance(shown.simplified()), width) << width;
       }
     }
+  }
+}
+
+// A label whose letters as far as the chart measures it have no width is
+// drawn as none, and one with a word before them is measured and drawn
+// only as far as Qt shapes a text in one go: Qt takes a time that grows
+// with the square of their number over a longer run of them.
+TEST(Chart, LabelsOfLettersOfNoWidthAreLaidOutAtMostInOneGo) {
+  const QString noWidth = QString(QChar(0x200B)).repeated(100000);
+  const struct {
+    QString label, drawn;
+  } cases[] = {
+      {noWidth, ""},
+      {"Ukupno" + noWidth, "Ukupno" + noWidth.left(kMostMeasuredUnits - 6)},
+  };
+  for (const auto& c : cases) {
+    Chart chart;
+    chart.resize(900, 500);
+    chart.SetChartType(3);
+    chart.SetSeriesInRows(true);
+    chart.SetShowLegend(true);
+    chart.SetTitle(c.label);
+    chart.SetRowCount(1);
+    chart.SetColumnCount(2);
+    chart.SetRow(1);
+    chart.SetRowLabel(c.label);
+    for (int col = 1; col <= 2; ++col) {
+      chart.SetColumn(col);
+      chart.SetData(QString::number(col));
+    }
+    chart.Refresh();
+    QChart* drawn = Drawn(chart);
+    ASSERT_EQ(drawn->series().size(), 1);
+    EXPECT_EQ(drawn->series()[0]->name(), c.drawn);
+    EXPECT_EQ(drawn->title(), c.drawn);
+    EXPECT_EQ(chart.RowLabelAt(1), c.label);
   }
 }
 

@@ -216,9 +216,10 @@ QImage WholeTextDrawn(const QImage& empty, QRect cell, const QFont& font, const 
   return pixmap.toImage().copy(cell);
 }
 
-// A text far too long for its cell is laid out only as far as the cell
-// shows it, from the side it shows, never cut inside a letter, and looks
-// exactly as the whole text would; the grid and its tooltip keep it whole.
+// A text far too long for its cell, whatever its letters, is laid out only
+// as far as the cell shows it, from the side it shows, never cut inside a
+// letter, and looks exactly as the whole text would where that runs left
+// to right in the grid's font; the grid and its tooltip keep it whole.
 TEST_F(GridTest, LongTextsAreLaidOutOnlyAsFarAsTheirCellShows) {
   Build(7, 14, 1, {700, 300});
   // Rows of an odd height in pixels, where a line one pixel higher sits
@@ -231,8 +232,10 @@ TEST_F(GridTest, LongTextsAreLaidOutOnlyAsFarAsTheirCellShows) {
     int row, col;
     QString text;
     enum { Start, End, Whole } drawn;
-    qsizetype most = 0;        // units it may lay out; 0: twice the cell's pixels
-    bool fontsOfRest = false;  // the first letters and a few of the rest, which bring its fonts
+    qsizetype most = 0;  // units it may lay out; 0: twice the cell's pixels
+    // What lies beyond the piece would change the whole text's line: the
+    // cell looks as the piece drawn alone.
+    bool pieceAlone = false;
   } cases[] = {
       {2, 0, QString("a").repeated(100000), Case::Start},                       // a label
       {0, 3, QString("p").repeated(100000), Case::Start},                       // a heading
@@ -241,24 +244,29 @@ TEST_F(GridTest, LongTextsAreLaidOutOnlyAsFarAsTheirCellShows) {
       {5, 1, QString::fromUtf8("x\U0001F1ED\U0001F1F7").repeated(20000), Case::Start}, // flags between letters
       {6, 2, digits, Case::End},                                                // a figure stands on the right
       {7, 2, QString(" ").repeated(100000) + "-12,5", Case::End},
-      {8, 1, QString::fromUtf8("שלום ").repeated(20000), Case::Whole},          // written right to left
-      {9, 1, QString("Ukupno ") + QString::fromUtf8("שלום ").repeated(20000), Case::Whole},
+      // Written right to left: the whole text would show its last letters
+      // on the left, the piece its own.
+      {8, 1, QString::fromUtf8("שלום ").repeated(20000), Case::Start, 0, true},
+      {9, 1, QString("Ukupno ") + QString::fromUtf8("שלום ").repeated(20000), Case::Start},
+      {7, 3, QString::fromUtf8("مجموع الأصول ").repeated(20000), Case::Start, 0, true},
       {10, 0, "Ukupna aktiva", Case::Whole},                                    // a text that fits
       // Letters of no width before the words: laid out up to the words.
       {11, 1, QString(QChar(0x200B)).repeated(300) + words, Case::Start, 900},  // zero-width spaces
       {12, 1, QString(QChar(0x00AD)).repeated(300) + words, Case::Start, 900},  // soft hyphens
       {13, 1, "e" + QString(QChar(0x0301)).repeated(300) + " " + words, Case::Start, 900},  // 300 accents
       {11, 0, QString(QChar(0x200B)).repeated(300) + "Ukupna aktiva", Case::Whole},
-      // Letters beyond the cut that a font of their own draws (here none has
-      // them: boxes, higher than the letters of the grid's font) make the
-      // whole line higher: one of each comes along.
-      {2, 3, DevanagariLabels().repeated(20), Case::Start, 0, true},
-      {3, 3, TwoLineLabels().repeated(20), Case::Start, 0, true},
+      // Letters that a font of their own draws (here none has them: boxes,
+      // higher than the letters of the grid's font) make the line higher
+      // where the piece holds them; after it, they would the whole text's.
+      {2, 3, DevanagariLabels().repeated(20), Case::Start},
+      {3, 3, TwoLineLabels().repeated(20), Case::Start},
       {4, 3, QString("Ukupno ").repeated(40) + DevanagariLabels(), Case::Start, 0, true},
-      // A line separator beyond the cut adds a line, which moves the first;
-      // the string terminator makes variants, of which the whole draws one.
-      {5, 3, QString("Ukupno ").repeated(40) + QChar(0x2028) + "aktiva", Case::Whole},
-      {6, 3, QString("Ukupno ").repeated(40) + QChar(0x9C) + "Ukupno", Case::Whole},
+      // A line separator adds a line, which moves the first; the string
+      // terminator makes variants, of which the whole draws the first that
+      // fits. Beyond the piece, only the whole text has them.
+      {5, 3, QString("Ukupno ").repeated(40) + QChar(0x2028) + "aktiva", Case::Start, 0, true},
+      {6, 3, QString("Ukupno ").repeated(40) + QChar(0x9C) + "Ukupno", Case::Start, 0, true},
+      {8, 3, "Ukupno" + QString(QChar(0x2028)) + QString("aktiva ").repeated(100), Case::Start},
   };
   for (const Case& c : cases) grid_->SetTextMatrix(c.row, c.col, c.text);
   const QImage shown = Shot();
@@ -278,13 +286,15 @@ TEST_F(GridTest, LongTextsAreLaidOutOnlyAsFarAsTheirCellShows) {
     const int x = PxFromTwips(left), y = PxFromTwips(top);
     const QRect cell(x, y, PxFromTwips(left + grid_->ColWidth(c.col)) - x,
                      PxFromTwips(top + grid_->RowHeight(c.row)) - y);
-    EXPECT_EQ(shown.copy(cell), WholeTextDrawn(empty, cell, grid_->font(), c.text, c.row == 0 || c.col == 0,
-                                               c.drawn == Case::End));
+    const bool fixed = c.row == 0 || c.col == 0, right = c.drawn == Case::End;
+    EXPECT_EQ(shown.copy(cell),
+              WholeTextDrawn(empty, cell, grid_->font(), c.pieceAlone ? drawn : c.text, fixed, right));
+    if (c.pieceAlone) {  // but not as the whole text
+      EXPECT_NE(shown.copy(cell), WholeTextDrawn(empty, cell, grid_->font(), c.text, fixed, right));
+    }
     EXPECT_LE(drawn.size(), c.most ? c.most : 2 * cellPx);
     EXPECT_GT(fm.horizontalAdvance(drawn), cellPx);  // it still fills the cell
-    if (c.fontsOfRest) {
-      EXPECT_LT(drawn.size(), c.text.size());
-    } else if (c.drawn == Case::Start) {
+    if (c.drawn == Case::Start) {
       EXPECT_TRUE(c.text.startsWith(drawn));
       EXPECT_TRUE(BetweenLetters(c.text, drawn.size()));
     } else {
@@ -314,9 +324,9 @@ TEST_F(GridTest, LongTextsAreLaidOutOnlyAsFarAsTheirCellShows) {
 }
 
 // Letters of no width, or a letter with many accents, fill no room: a cell
-// lays out no more than four units of a text a pixel, and one that would
-// need more of them to reach past the cell, its words coming only after
-// thousands of them or its first letter alone longer, shows blank.
+// lays out no more than four units of a text a pixel, and one whose piece
+// so long holds no letter of width, its words coming only after thousands
+// of them or its first letter alone longer, shows blank, whatever follows.
 TEST_F(GridTest, TextsOfLongRunsOfLettersOfNoWidthShowBlank) {
   Build(7, 14, 1, {700, 300});
   const QImage empty = Shot();
@@ -330,6 +340,8 @@ TEST_F(GridTest, TextsOfLongRunsOfLettersOfNoWidthShowBlank) {
       {4, 1, "e" + QString(QChar(0x0301)).repeated(19999)},
       {5, 0, zeroWidth + "Ukupna aktiva"},  // a label
       {6, 1, zeroWidth + DevanagariLabels()},
+      {7, 1, zeroWidth + QChar(0x2028)},  // and a second line
+      {8, 1, zeroWidth + QChar(0x9C) + "Ukupno"},  // and a variant
   };
   for (const auto& c : cases) grid_->SetTextMatrix(c.row, c.col, c.text);
   const QImage shown = Shot();
@@ -340,6 +352,32 @@ TEST_F(GridTest, TextsOfLongRunsOfLettersOfNoWidthShowBlank) {
     EXPECT_FALSE(grid_->CellTextFits(c.row, c.col));
     EXPECT_EQ(grid_->ToolTipAt(CellCentre(c.row, c.col)), c.text.trimmed());
     EXPECT_EQ(grid_->TextMatrix(c.row, c.col), c.text);
+  }
+}
+
+// Letters of no width after the words leave the words showing, however
+// many: a text shows blank only when its piece holds no letter of width.
+TEST_F(GridTest, WordsBeforeThousandsOfLettersOfNoWidthShow) {
+  Build(7, 14, 1, {700, 300});
+  const QImage empty = Shot();
+  const struct {
+    int row, col;
+    QString words, noWidth, looks;  // what the cell looks as
+  } cases[] = {
+      {2, 1, "Ukupno", QString(QChar(0x200B)).repeated(2000), "Ukupno"},
+      // Soft hyphens: the last on the line shows, as the whole text's would.
+      {3, 1, "Ukupno", QString(QChar(0x00AD)).repeated(2000), "Ukupno" + QString(QChar(0x00AD))},
+      {4, 0, "Ukupna aktiva", QString(QChar(0x200B)).repeated(1000000), "Ukupna aktiva"},
+  };
+  for (const auto& c : cases) grid_->SetTextMatrix(c.row, c.col, c.words + c.noWidth);
+  const QImage shown = Shot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+    const QString drawn = grid_->DrawnText(c.row, c.col);
+    EXPECT_TRUE(drawn.startsWith(c.words));
+    EXPECT_LE(drawn.size(), 4 * (PxFromTwips(grid_->ColWidth(c.col)) + 4 * QFontMetricsF(grid_->font()).height()));
+    const QRect cell = CellRect(c.row, c.col);
+    EXPECT_EQ(shown.copy(cell), WholeTextDrawn(empty, cell, grid_->font(), c.looks, c.col == 0, false));
   }
 }
 

@@ -1,7 +1,10 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
+#include <QToolButton>
 
 #include "platform/dialogs.h"
 #include "platform/navigator.h"
@@ -29,6 +32,24 @@ void Form::closeEvent(QCloseEvent* event) {
   // The navigator unloads windows itself; a close box only asks to leave.
   event->ignore();
   CloseBox();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                     (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  // The control the key went to. Only command and picture buttons: a check
+  // box or an option button is set by Space or a click, and Enter leaves it.
+  QWidget* focus = window()->focusWidget();
+  auto* button = qobject_cast<QAbstractButton*>(focus);
+  const bool pressable = qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus);
+  if (enter && pressable && isAncestorOf(button)) {
+    // A held key presses once, as Space does: its repeats would otherwise
+    // press whatever the window its press brought up has focused.
+    if (!event->isAutoRepeat()) button->click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace morvadel

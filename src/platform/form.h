@@ -33,6 +33,11 @@ class Form : public QWidget {
   // overrides it with Exit.
   virtual void CloseBox();
   void closeEvent(QCloseEvent* event) override;
+  // The keys the focused control leaves: Enter (Return or the keypad's)
+  // presses a focused command or picture button as a click does, once per
+  // press. A window whose own key handling takes Enter handles it before
+  // handing the other keys on to this.
+  void keyPressEvent(QKeyEvent* event) override;
   // Called from the constructor of a window that grows.
   void SetGrows(bool grows) { grows_ = grows; }
 

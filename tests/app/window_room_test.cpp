@@ -3,6 +3,7 @@
 // can be maximised; one of buttons keeps its size and cannot be maximised.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +19,8 @@
 #include "compare/compare_forms.h"
 #include "compare/compare_result.h"
 #include "compare/form50.h"
+#include "compare/form55.h"
+#include "compare/form60.h"
 #include "compare/graphs.h"
 #include "entry/entry_forms.h"
 #include "entry/for20.h"
@@ -30,8 +33,10 @@
 #include "platform/navigator.h"
 #include "platform/pictures.h"
 #include "ratios/ratio_forms.h"
+#include "ratios/ratio_group_form.h"
 #include "ratios/unos2.h"
 #include "shell/form2a.h"
+#include "batch_input.h"
 #include "test_app.h"
 
 namespace morvadel {
@@ -168,6 +173,105 @@ TEST_F(WindowRoom, FocusLandsWhereEachWindowsLoadPutsIt) {
         EXPECT_EQ(focus, it->second(w));
       else
         EXPECT_TRUE(focus && w->isAncestorOf(focus) && focus->isVisible());
+    }
+  }
+}
+
+// Enter, Return or the keypad's, presses the focused button of each kind
+// of window as a click does: command buttons, picture buttons and plain
+// picture tiles alike. Where the window's own keys take Enter first, it
+// keeps its meaning there: the next field in the conversion and inflation
+// windows, the commit of the cell editor.
+TEST_F(WindowRoom, EnterPressesTheFocusedButtonUnlessTheWindowTakesIt) {
+  struct EnterCase {
+    const char* name;
+    FormId id;
+    std::function<void(SharedState&)> settings;
+    // The control Enter goes to, made ready (the cell editor opened).
+    std::function<QWidget*(Form*)> focus;
+    bool presses;  // Enter presses it
+    FormId next;  // the window shown afterwards
+    // What else must hold afterwards, given the control Enter went to and
+    // the focus it left.
+    std::function<void(const SharedState&, QWidget* target, QWidget* focus)> check;
+  };
+  const std::vector<EnterCase> cases = {
+      {"main, command", FormId::Form2a, [](SharedState& st) { st.SelectedPeriod = 4; },
+       [](Form* w) -> QWidget* { return dynamic_cast<Form2a&>(*w).Command1; }, true, FormId::Form11,
+       [](const SharedState& st, QWidget*, QWidget*) { EXPECT_EQ(st.SelectedPeriod, 1); }},
+      {"main, source picture", FormId::Form2a, {},
+       [](Form* w) -> QWidget* { return dynamic_cast<Form2a&>(*w).Picture6; }, true, FormId::form50,
+       [](const SharedState& st, QWidget*, QWidget*) { EXPECT_EQ(st.ReportCode, 2); }},
+      {"statement sheet, sheet button", FormId::form8, [](SharedState& st) { SetStatementSheetSettings(st, 2); },
+       [](Form* w) -> QWidget* { return dynamic_cast<Form8&>(*w).Command3; }, true, FormId::form8,
+       [](const SharedState& st, QWidget*, QWidget*) { EXPECT_EQ(st.ReportCode, 3); }},
+      {"ratio group, ratio button", FormId::Form11, {},
+       [](Form* w) -> QWidget* { return dynamic_cast<RatioGroupForm&>(*w).RatioButtons[1]; }, true, FormId::Unos2,
+       [](const SharedState& st, QWidget*, QWidget*) { EXPECT_EQ(st.RatioCode, 12); }},
+      {"common-size graphs, period tile", FormId::form60,
+       [](SharedState& st) {
+         SetGraphGroupSettings(st, 52);
+         st.SelectedPeriod = 1;
+       },
+       [](Form* w) -> QWidget* { return dynamic_cast<Form60&>(*w).PeriodButton(3); }, true, FormId::form60,
+       [](const SharedState& st, QWidget*, QWidget*) { EXPECT_EQ(st.SelectedPeriod, 3); }},
+      {"value graphs, back picture", FormId::Form55, {},
+       [](Form* w) -> QWidget* { return dynamic_cast<Form55&>(*w).Izlaz3; }, true, FormId::Form2a, {}},
+      {"conversion, OK picture", FormId::For20, [](SharedState& st) { st.FileName = "/tmp/room.eka"; },
+       [](Form* w) -> QWidget* { return dynamic_cast<For20&>(*w).Command2; }, false, FormId::For20,
+       [](const SharedState& st, QWidget* target, QWidget* focus) {
+         EXPECT_EQ(st.FileName, "/tmp/room.eka");
+         EXPECT_NE(focus, target);
+       }},
+      {"inflation, back picture", FormId::For21, {},
+       [](Form* w) -> QWidget* { return dynamic_cast<For21&>(*w).Picture1; }, false, FormId::For21,
+       [](const SharedState&, QWidget* target, QWidget* focus) { EXPECT_NE(focus, target); }},
+      {"statement sheet, cell editor", FormId::form8, [](SharedState& st) { SetStatementSheetSettings(st, 2); },
+       [](Form* w) -> QWidget* {
+         Form8& f = dynamic_cast<Form8&>(*w);
+         f.Tablica->SetRow(5);
+         f.Tablica->SetCol(1);
+         f.Tablica->setFocus();
+         test::InputBatch().Type(&f, "7").Deliver();
+         return f.tekst;
+       },
+       false, FormId::form8,
+       [](const SharedState&, QWidget*, QWidget* focus) {
+         auto* grid = qobject_cast<Grid*>(focus);
+         ASSERT_NE(grid, nullptr);
+         EXPECT_EQ(grid->TextMatrix(5, 1), "7");
+       }},
+  };
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+  } keys[] = {{Qt::Key_Return, Qt::NoModifier, " Return"}, {Qt::Key_Enter, Qt::KeypadModifier, " keypad Enter"}};
+  for (const auto& k : keys) {
+    for (const EnterCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + k.name);
+      if (c.settings) c.settings(*s);
+      nav->Show(c.id);
+      nav->ProcessPending();
+      QApplication::processEvents();
+      QPointer<Form> w = nav->Current();
+      ASSERT_NE(w, nullptr);
+      QWidget* target = c.focus(w);
+      target->setFocus(Qt::OtherFocusReason);
+      ASSERT_EQ(w->window()->focusWidget(), target);
+      std::map<QAbstractButton*, int> clicks;
+      QObject counting;
+      for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        QObject::connect(b, &QAbstractButton::clicked, &counting, [&clicks, b] { ++clicks[b]; });
+      std::map<QAbstractButton*, int> pressed;
+      if (c.presses) pressed[qobject_cast<QAbstractButton*>(target)] = 1;
+      test::InputBatch().Key(w, k.key, k.modifiers).Deliver();
+      EXPECT_EQ(clicks, pressed);
+      ASSERT_NE(nav->Current(), nullptr);
+      EXPECT_EQ(nav->Current()->id(), c.next);
+      // A window that asked for no change stays as it was.
+      EXPECT_EQ(nav->Current() == w.data(), !c.presses);
+      if (c.check) c.check(*s, target, QApplication::focusWidget());
     }
   }
 }

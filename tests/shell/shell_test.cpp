@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,20 @@ class SizedForm : public Form {
     if (eventsDuringLoad) QApplication::processEvents();
   }
   static inline bool eventsDuringLoad = false;
+};
+
+// A window of one focused button that counts its presses.
+class ButtonForm : public Form {
+ public:
+  ButtonForm(AppContext& ctx, FormId id) : Form(ctx, id) {
+    auto* layout = new QVBoxLayout(this);
+    button = new QPushButton("OK", this);
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [] { ++presses; });
+  }
+  void Form_Load() override { button->setFocus(); }
+  QPushButton* button;
+  static inline int presses = 0;
 };
 
 // A window whose handlers wait on a dialog and then go on with their
@@ -212,6 +227,61 @@ TEST_F(ShellTest, TheFirstLanguageChosenHoldsWhenBothAreClickedInOneBatch) {
     auto* m = dynamic_cast<Form2a*>(nav->Current());
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Text1->text().toStdString(), c.status);
+  }
+}
+
+// The language window comes up with the Croatian flag focused; Enter,
+// Return or the keypad's, picks the language of the focused flag as a
+// click on it does.
+TEST_F(ShellTest, EnterPicksTheLanguageOfTheFocusedFlag) {
+  struct Case {
+    bool croatian;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int16_t language;
+    const char* firstLabel;
+  } cases[] = {{true, Qt::Key_Return, Qt::NoModifier, kCroatian, "Razdoblje"},
+               {true, Qt::Key_Enter, Qt::KeypadModifier, kCroatian, "Razdoblje"},
+               {false, Qt::Key_Return, Qt::NoModifier, kEnglish, "Period"},
+               {false, Qt::Key_Enter, Qt::KeypadModifier, kEnglish, "Period"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.firstLabel) + (c.key == Qt::Key_Return ? " Return" : " keypad Enter"));
+    Reset({RegisterShellForms});
+    Form1* f1 = dynamic_cast<Form1*>(Go(FormId::Form1));
+    ASSERT_NE(f1, nullptr);
+    ASSERT_EQ(f1->window()->focusWidget(), f1->Picture6);
+    if (!c.croatian) f1->Picture4->setFocus(Qt::TabFocusReason);
+    test::InputBatch().Key(f1, c.key, c.modifiers).Deliver();
+    EXPECT_EQ(s->Language, c.language);
+    EXPECT_EQ(s->ItemTable(1, 0).text(), c.firstLabel);
+    EXPECT_NE(dynamic_cast<Form2a*>(nav->Current()), nullptr);
+  }
+}
+
+// Enter typed twice before the first is handled, or held down until the
+// next window is up, presses the flag once and nothing of the window it
+// brings up, whose focused button would take a press.
+TEST_F(ShellTest, EnterTypedTwiceOrHeldPressesOnlyTheFlag) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "typed twice");
+    Reset({RegisterShellForms});
+    nav->Register(FormId::Form2a, [](AppContext& c) { return std::make_unique<ButtonForm>(c, FormId::Form2a); });
+    ButtonForm::presses = 0;
+    Form1* f1 = dynamic_cast<Form1*>(Go(FormId::Form1));
+    ASSERT_NE(f1, nullptr);
+    if (held)
+      test::InputBatch().KeyDown(f1, Qt::Key_Return).Deliver();
+    else
+      test::InputBatch().Key(f1, Qt::Key_Return).Key(f1, Qt::Key_Return).Deliver();
+    auto* next = dynamic_cast<ButtonForm*>(nav->Current());
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->window()->focusWidget(), next->button);
+    if (held) test::InputBatch().KeyHeldThenUp(next, Qt::Key_Return, 3).Deliver();
+    EXPECT_EQ(s->Language, kCroatian);
+    EXPECT_EQ(ButtonForm::presses, 0);
+    // A key pressed anew is the next window's.
+    test::InputBatch().Key(next, Qt::Key_Return).Deliver();
+    EXPECT_EQ(ButtonForm::presses, 1);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace morvadel::test {
 
@@ -27,13 +29,24 @@ class InputBatch {
     return *this;
   }
   // A key pressed and released in the window of `any` (a control of it),
-  // for whichever control has the focus then.
-  InputBatch& Key(QWidget* any, Qt::Key key) {
+  // for whichever control has the focus then; the keypad's Enter is
+  // Qt::Key_Enter with Qt::KeypadModifier.
+  InputBatch& Key(QWidget* any, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QPointer<QWindow> window = WindowOf(any);
-    Queue([window, key] {
-      if (window) QTest::keyClick(window.data(), key);
+    Queue([window, key, modifiers] {
+      if (window) QTest::keyClick(window.data(), key, modifiers);
     });
     return *this;
+  }
+  // A key pressed down and held: KeyHeldThenUp, in a later batch, gives
+  // the window system's repeats of its press and its release.
+  InputBatch& KeyDown(QWidget* any, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return KeyEvents(any, key, modifiers, {{true, false}});
+  }
+  InputBatch& KeyHeldThenUp(QWidget* any, Qt::Key key, int repeats, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    std::vector<std::pair<bool, bool>> events(static_cast<size_t>(repeats), {true, true});
+    events.push_back({false, false});
+    return KeyEvents(any, key, modifiers, events);
   }
   // Digits typed, one key each.
   InputBatch& Type(QWidget* any, const QString& digits) {
@@ -60,6 +73,18 @@ class InputBatch {
 
  private:
   static QWindow* WindowOf(QWidget* w) { return w->window()->windowHandle(); }
+  // Key presses and releases, each {press, repeated}, as the window system
+  // delivers them to the window of `any`.
+  InputBatch& KeyEvents(QWidget* any, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                        const std::vector<std::pair<bool, bool>>& events) {
+    QPointer<QWindow> window = WindowOf(any);
+    const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r") : QString();
+    for (const auto& [press, repeated] : events)
+      Queue([window, key, modifiers, text, press, repeated] {
+        if (window) QTest::simulateEvent(window.data(), press, key, modifiers, text, repeated);
+      });
+    return *this;
+  }
   static void Queue(std::function<void()> step) {
     QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
   }

@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/show_reminder.h"
 
 namespace morvadel {
 
@@ -425,6 +426,9 @@ void Navigator::ShowInFrame(bool hadWindow) {
     QWindow* window = frame->windowHandle();
     if (window && !window->findChild<FramingWatch*>(QString(), Qt::FindDirectChildrenOnly))
       new FramingWatch(window, [this] { Framed(); });
+    // A window manager starting at this moment may leave it unmapped.
+    // After the watch, which is looked for as any child of the window.
+    RemindUntilShown(*frame);
   }
 }
 

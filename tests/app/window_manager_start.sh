@@ -68,18 +68,25 @@ framed() {
   return 1
 }
 
+# Whether the program has made its window (it maps it at once).
+made() { [ -n "$(xdotool search --pid "$app" 2>/dev/null)" ]; }
+
 failed=0
-# Waits for the first window for 15 s and says how it went.
+# Once the program has made its window (however long a loaded machine takes
+# to start it) and the window manager can go on, the window is in a frame
+# within 5 s: the window manager answers as soon as it has started, or when
+# the window asks again.
 check() {
   local tenths
-  for tenths in $(seq 150); do
+  for _ in $(seq 600); do made && break; sleep 0.1; done
+  for tenths in $(seq 50); do
     if framed; then
       echo "$1: shown in its frame after $((tenths / 10)).$((tenths % 10)) s"
       return
     fi
     sleep 0.1
   done
-  echo "$1: NOT SHOWN in 15 s"
+  echo "$1: NOT SHOWN within 5 s"
   failed=1
 }
 
@@ -93,11 +100,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 start_program
-# The window is mapped as soon as it is made.
-for _ in $(seq 300); do
-  [ -n "$(xdotool search --pid "$app" 2>/dev/null)" ] && break
-  sleep 0.1
-done
+for _ in $(seq 600); do made && break; sleep 0.1; done
 sleep 1
 timeout 10 sh -c 'cat /etc/xdg/openbox/rc.xml 2>/dev/null >"$1"' sh "$rc"
 check "window manager held while the window is mapped"

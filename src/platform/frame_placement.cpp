@@ -136,8 +136,8 @@ void FramePlacement::Place(const std::optional<Left>& left, QSize size, QSize le
 
 void FramePlacement::WatchFraming() {
   QWindow* window = frame_.windowHandle();
-  if (window && !window->findChild<FramingWatch*>(QString(), Qt::FindDirectChildrenOnly))
-    new FramingWatch(window, [this] { Framed(); });
+  // Kept by pointer: the desktop window may hold other children.
+  if (window && (!watch_ || watch_->parent() != window)) watch_ = new FramingWatch(window, [this] { Framed(); });
 }
 
 void FramePlacement::Framed() {

@@ -5,6 +5,8 @@
 // the screen; once the desktop has framed it in other decorations than
 // foreseen, it is placed again for its own.
 #include <QMargins>
+#include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -78,6 +80,8 @@ class FramePlacement {
   // placed for those of its own kind.
   std::optional<QMargins> seenMargins_[2];
   MarginsReader readMargins_;
+  // The watch on the frame's desktop window, installed once.
+  QPointer<QObject> watch_;
 };
 
 }  // namespace morvadel

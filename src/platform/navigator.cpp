@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/frame_placement.h"
+#include "platform/show_reminder.h"
 
 namespace morvadel {
 
@@ -290,6 +291,8 @@ void Navigator::ShowInFrame(bool hadWindow) {
     // Framed by the desktop in other decorations than foreseen, the frame
     // is placed again for its own.
     placement_->WatchFraming();
+    // A window manager starting at this moment may leave it unmapped.
+    RemindUntilShown(*frame);
   }
 }
 

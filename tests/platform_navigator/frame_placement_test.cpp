@@ -99,6 +99,8 @@ TEST(FramePlacementTest, AFrameFramedInOtherDecorationsIsPlacedAgainForItsOwn) {
   centred.moveCenter(area.center());
   EXPECT_EQ(frame.geometry(), centred);
   frame.show();
+  // Other objects on the desktop window (a show reminder's) are no watch.
+  QObject otherChild(frame.windowHandle());
   placement.WatchFraming();
   QApplication::processEvents();
   test::SizeRuleDecorations desktop(placement, &frame, thin, handle);

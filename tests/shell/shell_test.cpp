@@ -1173,6 +1173,52 @@ TEST_F(ShellTest, TheDesktopKnowsTheNewSizeRulesBeforeTheFrameIsResized) {
   frame->removeEventFilter(&watch);
 }
 
+// A window manager that takes over the screen as the first window is mapped
+// may leave the frame unmapped until it hears from it again (openbox 3.6
+// does): the frame asks to be raised until the desktop has shown it, and
+// never once the desktop has. Here the desktop holds the frame's first
+// exposure back, or not, and shows it when it is asked again.
+TEST_F(ShellTest, TheFirstFrameAsksAgainUntilTheDesktopShowsIt) {
+  struct Desktop : QObject {
+    QWidget* frame = nullptr;
+    bool holdsFirst = false;
+    bool shown = false;
+    int asked = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (watched == frame && event->type() == QEvent::ZOrderChange && ++asked == 1 && !shown)
+        QTimer::singleShot(0, this, [this] {
+          shown = true;
+          QExposeEvent expose(QRect(QPoint(), frame->size()));
+          QCoreApplication::sendEvent(frame->windowHandle(), &expose);
+        });
+      if (watched != frame && event->type() == QEvent::Expose) {
+        if (holdsFirst && !shown) return true;
+        shown = true;
+      }
+      return false;
+    }
+  };
+  for (const bool holdsFirst : {false, true}) {
+    SCOPED_TRACE(holdsFirst ? "the first request held" : "answered at once");
+    Reset({RegisterShellForms});
+    QWidget* frame = Go(FormId::Form1)->window();
+    ASSERT_NE(frame->windowHandle(), nullptr);
+    Desktop desktop;
+    desktop.frame = frame;
+    desktop.holdsFirst = holdsFirst;
+    // Before the desktop's answer, which the event loop brings.
+    frame->installEventFilter(&desktop);
+    frame->windowHandle()->installEventFilter(&desktop);
+    for (int i = 0; i < 100 && !desktop.shown; ++i) QTest::qWait(50);
+    EXPECT_TRUE(desktop.shown);
+    // Time for a few more reminders, had they gone on.
+    QTest::qWait(800);
+    EXPECT_EQ(desktop.asked, holdsFirst ? 1 : 0);
+    frame->windowHandle()->removeEventFilter(&desktop);
+    frame->removeEventFilter(&desktop);
+  }
+}
+
 // A window whose content can use the room grows and can be maximised, and
 // keeps that state and the size the user gave it when it is shown again; a
 // window of buttons keeps its size and cannot be maximised (its frame's

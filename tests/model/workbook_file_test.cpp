@@ -527,7 +527,7 @@ TEST_F(WorkbookFileTest, AFileOfMixedBytesKeepsEveryLetter) {
 // three or four bytes, or, "ơ" and "ư", of a capital and a sign that no
 // Windows-1250 text puts after it. A letter the code page lacks typed
 // afterwards ("Crème") then keeps every letter through Save.
-TEST_F(WorkbookFileTest, CompanyNamesInCapitalsReadAsWritten) {
+TEST_F(WorkbookFileTest, CompanyNamesInCapitalsOrOtherScriptsReadAsWritten) {
   const struct Case {
     std::string bytes;     // the company name's line
     const char* name;      // as read

@@ -19,10 +19,10 @@ bool AppendCp1250(std::string& out, std::string_view utf8);
 // "Č" or "Ć" is followed by a letter, a typographic quote or dash or a
 // no-break space ("ČŠ" is C8 8A, UTF-8 "Ȋ"): sequences of two bytes whose
 // character no workbook plausibly holds (Latin Extended-B, other scripts
-// than Latin, Greek and Cyrillic, controls) and whose second byte is no
-// sign that text never puts after a capital, such as a spacing accent or
-// "°" (Vietnamese "ơ" and "ư" are "Ćˇ" and "Ć°"). A sequence of three or
-// four bytes (Chinese, emoji, arrows, "„", "€") never counts so.
+// than Latin, Greek and Cyrillic, controls) and whose second byte, in
+// Windows-1250, is one that text puts after a capital: not a spacing
+// accent or "°" (Vietnamese "ơ" and "ư" are "Ćˇ" and "Ć°"). A sequence of
+// three or four bytes (Chinese, emoji, arrows, "„", "€") never counts so.
 struct Utf8Census {
   size_t sequences = 0;
   size_t strays = 0;

@@ -6,6 +6,12 @@
 // Five sets from fixed seeds; each workbook is written to a file and read
 // by Open. The earlier rule (a file is UTF-8 when its well-formed
 // sequences outnumber its stray bytes) is counted from the same bytes.
+// A second table counts the UTF-8 workbooks without a mark, as an editor
+// or a script writes them, that hold one text of other scripts or signs:
+// a Chinese or Japanese name, an emoji, signs such as arrows, a Vietnamese
+// name, added to the Croatian company block under no labels, Croatian
+// labels or English labels; and the workbooks whose only letters beyond
+// ASCII are Chinese or emoji.
 //
 //   count_misread_workbooks [folder [set]]   (sets 1 to 5; all when none is given)
 #include <cstdio>
@@ -17,6 +23,7 @@
 #include <vector>
 
 #include "model/codepage.h"
+#include "model/labels.h"
 #include "model/workbook_file.h"
 
 namespace {
@@ -45,6 +52,15 @@ const std::vector<std::string> kForms = {"d.o.o.", "d.d.", "j.d.o.o.", "obrt", "
 const std::vector<std::string> kStreets = {"Ilica", "Vukovarska", "Ulica kralja Tomislava", "Šetalište",
                                            "Trg bana Jelačića", "Frankopanska", "Žrtava fašizma", "Đure Basaričeka"};
 const std::vector<std::string> kLabels = {"Company", "Address", "Owner", "Tax number", "Activity", "Place"};
+
+const std::vector<std::string> kEastAsian = {"王伟",   "李娜",     "张伟",      "刘洋",    "陈静",
+                                             "北京贸易有限公司", "上海", "山田太郎", "田中 花子", "株式会社ヤマダ",
+                                             "東京",   "佐藤健"};
+const std::vector<std::string> kEmoji = {"🙂", "Pekara 🥐", "🚀", "👍 OK", "Cvjećarna 🌹", "☕ Kava", "😀😀"};
+const std::vector<std::string> kSigns = {"→",   "Prihodi → rashodi", "≤ 5 %",  "≥ 10", "✓",
+                                         "∑ I–VI", "≈ 3 mil.",        "✓ plaćeno", "⇒", "≠ 0"};
+const std::vector<std::string> kVietnamese = {"Nguyễn", "Nguyễn Văn An", "Trần Thị Hương", "Phạm Minh Đức",
+                                              "Lê Thị Thu", "Võ Văn Kiệt"};
 
 constexpr const char* kNbsp = "\u00A0";
 
@@ -123,6 +139,20 @@ class Generator {
     s.Company(0, 1) = Cell::Text(Chance(0.3) ? Cased(Pick(kPlaces)) : "");
   }
 
+  // The label columns of every statement sheet in the language (none for
+  // 0): the workbook of a user who keyed in every sheet.
+  static void Labels(SharedState& s, int16_t language) {
+    if (language == 0) return;
+    for (int sheet = 1; sheet <= 5; ++sheet) FillStatementLabels(s, sheet, language);
+  }
+
+  // The company name, the owner or the activity becomes `text`.
+  void PutIn(SharedState& s, const std::string& text) {
+    static const std::pair<int, int> kCells[] = {{0, 0}, {2, 1}, {4, 1}};
+    const auto [k, m] = kCells[Number(0, 2)];
+    s.Company(k, m) = Cell::Text(text);
+  }
+
   // UTF-8 text with one or two of its Croatian letters as a Windows-1250
   // editor would have typed them.
   std::string TypedIn(const std::string& utf8) {
@@ -164,7 +194,11 @@ template <typename Encode>
 std::string FileOf(const SharedState& s, Encode encode) {
   std::string out;
   auto text = [&](const Cell& c) { out += '"' + encode(TextOf(c)) + "\"\r\n"; };
-  for (int line = 1; line <= 25600; ++line) out += "\r\n";  // the item table, empty
+  for (int r = kFirstStoredRow; r <= kLastStoredRow; ++r)
+    for (int c = kFirstStoredColumn; c <= kLastStoredColumn; ++c) {
+      if (s.ItemTable(r, c).kind() == CellKind::Text) text(s.ItemTable(r, c));
+      else out += "\r\n";
+    }
   text(Cell::Text("EUR"));
   out += "0\r\n";
   for (int k = 0; k <= 5; ++k)
@@ -232,6 +266,35 @@ int main(int argc, char** argv) {
     }
     std::printf("| %u | %d | %d | %d | %d | %d | %d | %d |\n", set.seed, set.workbooks, cp.earlier, cp.now, utf8.earlier,
                 utf8.now, typed.earlier, typed.now);
+    std::fflush(stdout);
+  }
+  std::printf("\n| set | workbooks each | Croatian block + Chinese or Japanese name | + emoji | + signs |"
+              " + Vietnamese name | only Chinese or Japanese | only emoji |\n|---|---|---|---|---|---|---|---|\n");
+  for (const auto& set : sets) {
+    if (only != 0 && set.seed != static_cast<uint32_t>(only)) continue;
+    Generator g(set.seed + 100);
+    const std::vector<std::string>* kinds[] = {&kEastAsian, &kEmoji, &kSigns, &kVietnamese};
+    Count counts[6];
+    const auto utf8 = [](const std::string& t) { return t; };
+    for (int w = 0; w < set.workbooks; ++w) {
+      // No labels, Croatian labels or English labels in turn.
+      const auto language = static_cast<int16_t>(w % 3);
+      for (int kind = 0; kind < 4; ++kind) {
+        SharedState s;
+        Generator::Labels(s, language);
+        g.Fill(s);
+        g.PutIn(s, g.Pick(*kinds[kind]));
+        Check(path, FileOf(s, utf8), s, counts[kind]);
+      }
+      for (int kind = 0; kind < 2; ++kind) {
+        SharedState s;
+        Generator::Labels(s, language == kCroatian ? 0 : language);
+        s.Company(0, 0) = Cell::Text(g.Pick(*kinds[kind]));
+        Check(path, FileOf(s, utf8), s, counts[4 + kind]);
+      }
+    }
+    std::printf("| %u | %d | %d | %d | %d | %d | %d | %d |\n", set.seed, set.workbooks, counts[0].now, counts[1].now,
+                counts[2].now, counts[3].now, counts[4].now, counts[5].now);
     std::fflush(stdout);
   }
   std::filesystem::remove(path);

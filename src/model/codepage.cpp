@@ -235,32 +235,41 @@ size_t Utf8SequenceLength(std::string_view bytes) {
 
 namespace {
 
-// The characters a workbook's texts plausibly hold beyond ASCII: the
-// letters and signs of Latin-1 and Latin Extended-A (č ć đ š ž, é è ü),
-// combining accents, Greek and Cyrillic, punctuation („ ” – …), currency
-// signs (€) and letterlike signs (™ №).
-bool Plausible(char32_t cp) {
-  return (cp >= 0xA0 && cp < 0x180) || (cp >= 0x300 && cp < 0x460) || (cp >= 0x2000 && cp < 0x2070) ||
-         (cp >= 0x20A0 && cp < 0x20D0) || (cp >= 0x2100 && cp < 0x2150);
-}
-
-// The character of a well-formed sequence.
-char32_t CodePoint(std::string_view sequence) {
-  const auto* p = reinterpret_cast<const unsigned char*>(sequence.data());
-  char32_t cp = p[0] & (0x7F >> sequence.size());
-  for (size_t k = 1; k < sequence.size(); ++k) cp = (cp << 6) | (p[k] & 0x3F);
-  return cp;
+// Whether a sequence of two bytes is one that Windows-1250 text forms by
+// chance: its character is none a workbook holds (the letters of Latin-1
+// and Latin Extended-A, č ć đ š ž, é è ü, combining accents, Greek and
+// Cyrillic are), and its second byte is one that follows a capital there:
+// a letter, a quote, a dash, a no-break space or a sign such as "…" or
+// "™". A spacing accent, "°", "±" or "µ" after a capital, or a byte the
+// code page leaves unassigned, is no text: "ơ" and "ư" ("Ćˇ" and "Ć°")
+// are Vietnamese letters.
+bool OfChance(const unsigned char* p) {
+  constexpr uint64_t kNoText = [] {
+    uint64_t bits = 0;
+    for (const unsigned b : {0x81, 0x83, 0x88, 0x90, 0x98, 0xA1, 0xA2, 0xA4, 0xA6, 0xA8, 0xAC, 0xB0, 0xB1, 0xB2,
+                             0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xBD})
+      bits |= uint64_t{1} << (b - 0x80);
+    return bits;
+  }();
+  const char32_t cp = static_cast<char32_t>((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
+  const bool plausible = (cp >= 0xA0 && cp < 0x180) || (cp >= 0x300 && cp < 0x460);
+  return !plausible && (kNoText >> (p[1] & 0x3F) & 1) == 0;
 }
 
 }  // namespace
 
+// Only a sequence of two bytes can be one of chance: Windows-1250 text
+// forms one wherever a capital stands before a capital, a quote, a dash or
+// a no-break space, but three or four bytes need a lower-case letter before
+// two such signs, which its text almost never holds, while Chinese,
+// Japanese, emoji, arrows and mathematical signs are all of three or four.
 Utf8Census CountUtf8(std::string_view bytes) {
   Utf8Census census;
   ReadUtf8(
       bytes, [](std::string_view) {},
       [&](std::string_view sequence) {
         ++census.sequences;
-        census.chance += !Plausible(CodePoint(sequence));
+        census.chance += sequence.size() == 2 && OfChance(reinterpret_cast<const unsigned char*>(sequence.data()));
       },
       [&](unsigned char) { ++census.strays; });
   return census;

@@ -14,12 +14,15 @@ bool AppendCp1250(std::string& out, std::string_view utf8);
 
 // What bytes hold beyond ASCII when they are read as UTF-8: their
 // well-formed sequences of more than one byte, and their bytes that belong
-// to none (stray bytes). Of the sequences, `chance` counts those that stand
-// for a character no workbook plausibly holds (Latin Extended-B, other
-// scripts than Latin, Greek and Cyrillic, controls): the sequences that
+// to none (stray bytes). Of the sequences, `chance` counts those that
 // Windows-1250 text forms by chance, where an upper-case letter such as
-// "Č" or "Ć" is followed by one of "ŠŽšž", a typographic quote or dash or
-// a no-break space ("ČŠ" is C8 8A, UTF-8 "Ȋ"), stand for such characters.
+// "Č" or "Ć" is followed by a letter, a typographic quote or dash or a
+// no-break space ("ČŠ" is C8 8A, UTF-8 "Ȋ"): sequences of two bytes whose
+// character no workbook plausibly holds (Latin Extended-B, other scripts
+// than Latin, Greek and Cyrillic, controls) and whose second byte, in
+// Windows-1250, is one that text puts after a capital: not a spacing
+// accent or "°" (Vietnamese "ơ" and "ư" are "Ćˇ" and "Ć°"). A sequence of
+// three or four bytes (Chinese, emoji, arrows, "„", "€") never counts so.
 struct Utf8Census {
   size_t sequences = 0;
   size_t strays = 0;

@@ -98,17 +98,20 @@ bool AppendWorkbook(std::string& out, const SharedState& s, TextEncoding encodin
 }
 
 // Whether Open reads a file's bytes (after the mark) as UTF-8, weighing
-// what they hold: each well-formed UTF-8 sequence of a letter or sign a
-// workbook holds counts for UTF-8; each stray byte, and each sequence of
-// a character that Windows-1250 text forms by chance ("ČŠ" is C8 8A, UTF-8
-// "Ȋ"), counts for Windows-1250. The file is UTF-8 when the first
-// outnumber the second, and each stray byte then reads as its
-// Windows-1250 letter: a Windows-1250 editor leaves a letter it typed into
-// a UTF-8 file so. Otherwise it is Windows-1250 throughout. A Windows-1250
-// text's lower-case letters, most of its letters, are strays, and its
-// upper-case letters form sequences only of such chance characters. A
-// file with the mark and no stray byte is UTF-8 whatever its letters:
-// Save writes a UTF-8 workbook whose letters would not say so with the mark.
+// what they hold: each well-formed UTF-8 sequence counts for UTF-8, except
+// a two-byte one of a character that Windows-1250 capitals form by chance
+// ("ČŠ" is C8 8A, UTF-8 "Ȋ"), which counts for Windows-1250 with each
+// stray byte. The file is UTF-8 when the first outnumber the second, and
+// each stray byte then reads as its Windows-1250 letter: a Windows-1250
+// editor leaves a letter it typed into a UTF-8 file so. Otherwise it is
+// Windows-1250 throughout. A Windows-1250 text's lower-case letters, most
+// of its letters, are strays, and its upper-case letters form sequences
+// only of such chance characters; a sequence of three or four bytes needs
+// a lower-case letter followed by two signs ("ć–Ž" is "斎"), which such a
+// text rarely holds, while Chinese, Japanese, emoji and signs such as "→"
+// are all of three or four. A file with the mark and no stray byte is
+// UTF-8 whatever its letters: Save writes a UTF-8 workbook whose letters
+// would not say so with the mark.
 bool ReadsAsUtf8(const Utf8Census& census, bool marked) {
   if (marked && census.strays == 0) return true;
   return census.sequences - census.chance > census.strays + census.chance;

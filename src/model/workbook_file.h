@@ -30,10 +30,22 @@ FileError WriteDataFile(SharedState& s);
 // Reads FileName into the workbook. The whole file is read and checked
 // first: on any error nothing in s changes. A folder, a pipe or a device is
 // refused at once. An empty FileName sets NewDocFlag to 7 and only rebuilds
-// ItemValues. A file that is well-formed UTF-8 with letters beyond ASCII, or
-// a UTF-8 byte-order mark followed by well-formed UTF-8, is read as UTF-8
-// and FileEncoding says so; any other as Windows-1250, a mark in front of it
-// kept for the next write (Windows1250WithBom).
+// ItemValues. A UTF-8 byte-order mark followed by well-formed UTF-8 is read
+// as UTF-8. Otherwise the bytes are weighed: well-formed UTF-8 sequences
+// count for UTF-8, except those of two bytes that Windows-1250 capitals
+// form by chance (a capital such as Č or Ć followed by a capital, a quote,
+// a dash or a no-break space), which count for Windows-1250 with the bytes
+// of no sequence. The file is read as UTF-8 when the first outnumber the
+// second (a byte of no sequence then reads as its Windows-1250 letter),
+// else as Windows-1250, a mark in front kept for the next write
+// (Windows1250WithBom); FileEncoding says which. So well-formed UTF-8
+// without the mark is not always read as UTF-8: one whose letters are
+// mostly such pairs ("Ơ" is "Ć" and a no-break space) reads as
+// Windows-1250, and Romanian "ș", "ț" and "Ț" are the very bytes of
+// Windows-1250 "Č™", "Č›" and "Čš". Nor is all Windows-1250 read so: a
+// lower-case letter followed by two signs can form a longer sequence
+// ("Grgić–Žagar" holds the bytes of UTF-8 "斎"), and a file of little else
+// reads as UTF-8.
 //
 // Line by line: a quoted line gives the text between its quotes (blanks and
 // carriage returns after the closing quote are no part of it); an empty line

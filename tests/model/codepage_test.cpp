@@ -149,24 +149,34 @@ TEST(Codepage, CountsTheSequencesAndTheStrayBytesWhereverTheyStand) {
   }
 }
 
-// A sequence is one of chance when its character is none a workbook
-// holds: the edges of the ranges of letters and signs, and the sequences
-// Windows-1250 capitals and lower-case letters form.
-TEST(Codepage, SequencesOfCharactersNoWorkbookHoldsAreOfChance) {
+// A sequence is one of chance when it is of two bytes, its character is
+// none a workbook holds and its second byte, in Windows-1250, is one that
+// follows a capital in text: the edges of the ranges of letters, the signs
+// after a capital, and the sequences Windows-1250 capitals form. Three or
+// four bytes never are: Chinese, emoji, arrows, signs, Vietnamese, and the
+// rare lower-case letter before two signs.
+TEST(Codepage, TwoByteSequencesThatWindows1250CapitalsFormAreOfChance) {
   const struct {
     const char* bytes;
     bool chance;
   } cases[] = {
       {"\xC2\x9F", true},       {"\xC2\xA0", false},      {"\xC5\xBF", false},      {"\xC6\x80", true},
       {"\xCB\xBF", true},       {"\xCC\x80", false},      {"\xD1\x9F", false},      {"\xD1\xA0", true},
-      {"\xDF\xBF", true},       {"\xE2\x80\x80", false},  {"\xE2\x81\xAF", false},  {"\xE2\x81\xB0", true},
-      {"\xE2\x82\x9F", true},   {"\xE2\x82\xA0", false},  {"\xE2\x83\x8F", false},  {"\xE2\x83\x90", true},
-      {"\xE2\x83\xBF", true},   {"\xE2\x84\x80", false},  {"\xE2\x85\x8F", false},  {"\xE2\x85\x90", true},
-      {"\xE0\xA0\x80", true},   {"\xEF\xBF\xBF", true},   {"\xF0\x90\x80\x80", true}, {"\xF4\x8F\xBF\xBF", true},
-      // "č", "é", "Њ", "„", "€", "™" in UTF-8; "ČŠ", "Ć–", "ĆNBSP", "Ć”", "čšž", "đšžŠ" in Windows-1250.
-      {"\xC4\x8D", false},      {"\xC3\xA9", false},      {"\xD0\x8A", false},      {"\xE2\x80\x9E", false},
-      {"\xE2\x82\xAC", false},  {"\xE2\x84\xA2", false},  {"\xC8\x8A", true},       {"\xC6\x96", true},
-      {"\xC6\xA0", true},       {"\xC6\x94", true},       {"\xE8\x9A\x9E", true},   {"\xF0\x9A\x9E\x8A", true},
+      {"\xDF\xBF", true},
+      // "č", "é", "Њ" in UTF-8; "ČŠ", "Ć–", "ĆNBSP", "Ć”", "ĆŻ", "Čž" in Windows-1250.
+      {"\xC4\x8D", false},      {"\xC3\xA9", false},      {"\xD0\x8A", false},      {"\xC8\x8A", true},
+      {"\xC6\x96", true},       {"\xC6\xA0", true},       {"\xC6\x94", true},       {"\xC6\xAF", true},
+      {"\xC8\x9E", true},
+      // A capital before a spacing accent, "°", "±", "µ" or an unassigned
+      // byte: "ơ" and "ư" are "Ćˇ" and "Ć°".
+      {"\xC6\xA1", false},      {"\xC6\xB0", false},      {"\xC8\xB1", false},      {"\xC8\xB5", false},
+      {"\xC6\x81", false},      {"\xDF\xBD", false},
+      // Three and four bytes: the edges, "„", "€", "™", "中", "→", "≤", "✓",
+      // "ễ", an emoji; "čšž", "ć”NBSP", "đšžŠ" in Windows-1250.
+      {"\xE0\xA0\x80", false}, {"\xEF\xBF\xBF", false}, {"\xF0\x90\x80\x80", false}, {"\xF4\x8F\xBF\xBF", false},
+      {"\xE2\x80\x9E", false}, {"\xE2\x82\xAC", false}, {"\xE2\x84\xA2", false}, {"\xE4\xB8\xAD", false},
+      {"\xE2\x86\x92", false}, {"\xE2\x89\xA4", false}, {"\xE2\x9C\x93", false}, {"\xE1\xBB\x85", false},
+      {"\xF0\x9F\x99\x82", false}, {"\xE8\x9A\x9E", false}, {"\xE6\x94\xA0", false}, {"\xF0\x9A\x9E\x8A", false},
   };
   for (const auto& c : cases) {
     const Utf8Census census = CountUtf8(std::string("a") + c.bytes + "b");

@@ -517,16 +517,22 @@ TEST_F(WorkbookFileTest, AFileOfMixedBytesKeepsEveryLetter) {
 
 // Workbooks as the Windows program writes them: Windows-1250, no mark,
 // every text but the company name ASCII. Upper-case letters followed by
-// punctuation, a no-break space or another capital form UTF-8 sequences of
-// characters no workbook holds ("Ć–" is C6 96, UTF-8 "Ɩ"), which count for
-// the code page; a UTF-8 workbook's sequences are letters and punctuation,
-// and with a few Windows-1250 letters typed into it it still keeps every
-// letter.
-TEST_F(WorkbookFileTest, CompanyNamesInCapitalsReadAsWritten) {
+// punctuation, a no-break space or another capital form two-byte UTF-8
+// sequences of characters no workbook holds ("Ć–" is C6 96, UTF-8 "Ɩ"),
+// which count for the code page; a UTF-8 workbook's sequences are letters
+// and punctuation, and with a few Windows-1250 letters typed into it it
+// still keeps every letter. A UTF-8 workbook without a mark, as an editor
+// or a script writes it, reads as UTF-8 with Chinese or Japanese names,
+// emoji, arrows and signs or Vietnamese letters too: those are sequences of
+// three or four bytes, or, "ơ" and "ư", of a capital and a sign that no
+// Windows-1250 text puts after it. A letter the code page lacks typed
+// afterwards ("Crème") then keeps every letter through Save.
+TEST_F(WorkbookFileTest, CompanyNamesInCapitalsOrOtherScriptsReadAsWritten) {
   const struct Case {
-    std::string bytes;  // the company name's line
-    const char* name;   // as read
+    std::string bytes;     // the company name's line
+    const char* name;      // as read
     TextEncoding encoding;
+    const char* more = nullptr;  // the activity, in UTF-8 with the address "Ulica Ruđera Boškovića 5"
   } cases[] = {
       {"\"\x84IVI\xC6\x96MARI\xC6\x94 d.o.o.\"", "„IVIĆ–MARIĆ” d.o.o.", TextEncoding::Windows1250},
       {"\"PERI\xC6\xA0" "d.o.o.\"", "PERIĆ\u00A0d.o.o.", TextEncoding::Windows1250},
@@ -541,25 +547,60 @@ TEST_F(WorkbookFileTest, CompanyNamesInCapitalsReadAsWritten) {
       {"\"\xD0\x82\xD0\xA3\xD0\xA0\xD0\x82\xD0\x95\xD0\x92\xD0\x98\xD0\x8B \x8A\"", "ЂУРЂЕВИЋ Š",
        TextEncoding::Utf8},
       {"\"Cr\xC3\xA8me \xC4\x8C\x9Ai\xC4\x87\"", "Crème Čšić", TextEncoding::Utf8},
+      // UTF-8 without a mark: a Croatian company block and one text of
+      // other scripts or signs, or that text alone.
+      {"\"Pekara d.o.o.\"", "Pekara d.o.o.", TextEncoding::Utf8, "王小明"},
+      {"\"Peri\xC4\x87 d.o.o.\"", "Perić d.o.o.", TextEncoding::Utf8, "山田太郎"},
+      {"\"Pekara d.o.o.\"", "Pekara d.o.o.", TextEncoding::Utf8, "Ana 🙂🥐☕"},
+      {"\"Pekara d.o.o.\"", "Pekara d.o.o.", TextEncoding::Utf8, "Prihodi → rashodi ≤ 5 % ✓ ∑"},
+      {"\"北京贸易有限公司\"", "北京贸易有限公司", TextEncoding::Utf8},
+      {"\"🙂\"", "🙂", TextEncoding::Utf8},
+      {"\"Nguy\xE1\xBB\x85n\"", "Nguyễn", TextEncoding::Utf8},
+      {"\"Nguy\xE1\xBB\x85n V\xC4\x83n H\xC6\xB0\xC6\xA1ng\"", "Nguyễn Văn Hương", TextEncoding::Utf8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string bytes = HandWritten({{kCompanyFirstLine, c.bytes}, {kCurrencyLine, "\"EUR\""}});
+    std::map<int, std::string> lines = {{kCompanyFirstLine, c.bytes}, {kCurrencyLine, "\"EUR\""}};
+    if (c.more) {
+      lines[kCompanyFirstLine + 3] = "\"Ulica Ruđera Boškovića 5\"";
+      lines[kCompanyFirstLine + 9] = std::string("\"") + c.more + "\"";
+    }
+    const std::string bytes = HandWritten(lines);
     std::ofstream(Path("capitals.eka"), std::ios::binary) << bytes;
+    const auto readsAsWritten = [&](const SharedState& t) {
+      EXPECT_EQ(t.Company(0, 0).text(), c.name);
+      if (c.more) {
+        EXPECT_EQ(t.Company(1, 1).text(), "Ulica Ruđera Boškovića 5");
+        EXPECT_EQ(t.Company(4, 1).text(), c.more);
+      }
+    };
     auto t = std::make_unique<SharedState>();
     t->FileName = Path("capitals.eka");
     ASSERT_TRUE(CitajDatoteku(*t).ok());
-    EXPECT_EQ(t->Company(0, 0).text(), c.name);
+    readsAsWritten(*t);
     EXPECT_EQ(t->FileEncoding, c.encoding);
     ASSERT_TRUE(SaveDataFile(*t).ok());
     const std::string saved = ReadAll(t->FileName);
-    if (c.encoding == TextEncoding::Windows1250) {
+    if (c.encoding == TextEncoding::Windows1250 || IsValidUtf8(bytes)) {
       EXPECT_TRUE(saved == bytes) << "Open, then Save, changed the file";
     }
     auto u = std::make_unique<SharedState>();
     u->FileName = t->FileName;
     ASSERT_TRUE(CitajDatoteku(*u).ok());
-    EXPECT_EQ(u->Company(0, 0).text(), c.name) << "Save wrote bytes that read as other letters";
+    {
+      SCOPED_TRACE("Save wrote bytes that read as other letters");
+      readsAsWritten(*u);
+    }
+    // A letter the code page lacks, typed afterwards, is saved with every
+    // other letter as it was.
+    u->Company(5, 1) = Cell::Text("Crème");
+    ASSERT_TRUE(SaveDataFile(*u).ok());
+    auto v = std::make_unique<SharedState>();
+    v->FileName = u->FileName;
+    ASSERT_TRUE(CitajDatoteku(*v).ok());
+    SCOPED_TRACE("\"Crème\" typed, then Save");
+    readsAsWritten(*v);
+    EXPECT_EQ(v->Company(5, 1).text(), "Crème");
   }
 }
 
@@ -578,13 +619,17 @@ TEST_F(WorkbookFileTest, SaveWritesNoBytesThatOpenReadsAsOtherLetters) {
       {"ĐŠ", TextEncoding::Windows1250, TextEncoding::Utf8},
       {"Ă©", TextEncoding::Windows1250, TextEncoding::Utf8},
       {"â€ž", TextEncoding::Windows1250, TextEncoding::Utf8},
-      // Sequences of characters no workbook holds ("Ȟ", "Ɵ", CJK, beyond
-      // U+FFFF) count for the code page.
+      // Two-byte sequences of characters no workbook holds ("Ȟ", "Ɵ")
+      // count for the code page.
       {"Čž", TextEncoding::Windows1250, TextEncoding::Windows1250},
       {"Ćž d.o.o.", TextEncoding::Windows1250, TextEncoding::Windows1250},
       {"ČŠ i ĆŽ, Split", TextEncoding::Windows1250, TextEncoding::Windows1250},
-      {"čšž", TextEncoding::Windows1250, TextEncoding::Windows1250},   // E8 9A 9E, three bytes of one letter
-      {"đšžŠ", TextEncoding::Windows1250, TextEncoding::Windows1250},  // F0 9A 9E 8A, four
+      // Three or four bytes count for UTF-8, whatever their character.
+      {"čšž", TextEncoding::Windows1250, TextEncoding::Utf8},   // E8 9A 9E, UTF-8 "蚞"
+      {"đšžŠ", TextEncoding::Windows1250, TextEncoding::Utf8},  // F0 9A 9E 8A, four
+      // So do two bytes of a capital and a sign no text puts after it.
+      {"Ć°", TextEncoding::Windows1250, TextEncoding::Utf8},  // C6 B0, UTF-8 "ư"
+      {"ơ", TextEncoding::Utf8, TextEncoding::Utf8},
       {"ČŠ ĆŽ č", TextEncoding::Windows1250, TextEncoding::Windows1250},  // two sequences and one stray byte
       // A file with the mark and no stray byte is UTF-8.
       {"Čž", TextEncoding::Windows1250WithBom, TextEncoding::Utf8WithBom},
@@ -594,7 +639,8 @@ TEST_F(WorkbookFileTest, SaveWritesNoBytesThatOpenReadsAsOtherLetters) {
       // with the mark.
       {"Ơ", TextEncoding::Windows1250, TextEncoding::Utf8WithBom},
       {"Ơ", TextEncoding::Utf8, TextEncoding::Utf8WithBom},
-      {"北京 d.o.o.", TextEncoding::Utf8, TextEncoding::Utf8WithBom},
+      {"ƠƠ北京", TextEncoding::Utf8, TextEncoding::Utf8WithBom},
+      {"北京 d.o.o.", TextEncoding::Utf8, TextEncoding::Utf8},  // no mark needed
       {"Crème Ơ", TextEncoding::Utf8, TextEncoding::Utf8WithBom},
       {"Crème Ơ Šibenik", TextEncoding::Utf8, TextEncoding::Utf8},
       {"Šibenik", TextEncoding::Utf8, TextEncoding::Utf8},

@@ -46,7 +46,7 @@ dpkg-deb -x "$deb" "$scratch/root"
 program=$scratch/root/usr/bin/morvadel
 file "$program" | grep -q ', stripped' || fail "the program is not stripped"
 # lintian does not look for the stack protector.
-readelf --dyn-syms "$program" | grep -w __stack_chk_fail >/dev/null || fail "the program has no stack protector"
+readelf --wide --dyn-syms "$program" | grep -w __stack_chk_fail >/dev/null || fail "the program has no stack protector"
 
 # The entry opens the workbook type the package defines, handing the program
 # the file (%f or %F), and names the class of the program's windows.

@@ -8,7 +8,7 @@
 # chosen, and its window carries its icon and the class its entry names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh lintian desktop-file-utils appstream dpkg-dev fakeroot file xvfb xdotool strace
+./scripts/deps.sh lintian desktop-file-utils appstream dpkg-dev fakeroot file binutils xvfb xdotool x11-utils strace
 ./package.sh
 
 deb=$(ls build/package/morvadel_*.deb)

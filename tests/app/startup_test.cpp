@@ -135,7 +135,10 @@ ProbedRun RunWithWorkbookAndChooseEnglish(const QTemporaryDir& dir) {
   ProbedRun run;
   const QString workbook = dir.filePath("hand_edited.eka");
   run.workbook = QFileInfo(workbook).absoluteFilePath().toStdString();
-  if (!QFile::copy(MORVADEL_FIXTURES "/hand_edited.eka", workbook)) return run;
+  if (!QFile::copy(MORVADEL_FIXTURES "/hand_edited.eka", workbook)) {
+    run.err = "the workbook could not be copied";
+    return run;
+  }
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -164,7 +167,7 @@ TEST(StartUp, AWorkbookNamedOnTheCommandLineIsOpenedAfterTheLanguageChoice) {
   ASSERT_TRUE(dir.isValid());
   ProbedRun run = RunWithWorkbookAndChooseEnglish(dir);
   ASSERT_EQ(run.said.count("desktop-file"), 1u) << "the language window was not reached\n" << run.err;
-  EXPECT_EQ(run.said.at("status"), std::vector<std::string>{run.workbook}) << run.err;
+  EXPECT_EQ(run.said["status"], std::vector<std::string>{run.workbook}) << run.err;
   ASSERT_EQ(run.said["message"].size(), 1u) << run.err;
   EXPECT_EQ(run.said["message"][0].rfind("The workbook was opened, but some of its amounts", 0), 0u)
       << run.said["message"][0];
@@ -180,13 +183,13 @@ TEST(StartUp, TheWindowsBelongToTheMenuEntry) {
   ProbedRun run = RunWithWorkbookAndChooseEnglish(dir);
   ASSERT_EQ(run.said.count("desktop-file"), 1u) << "the language window was not reached\n" << run.err;
   const QFileInfo entry(MORVADEL_DESKTOP_ENTRY);
-  EXPECT_EQ(run.said.at("desktop-file")[0], entry.completeBaseName().toStdString());
+  EXPECT_EQ(run.said["desktop-file"][0], entry.completeBaseName().toStdString());
   std::string wmClass;
   std::ifstream lines(MORVADEL_DESKTOP_ENTRY);
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("StartupWMClass=", 0) == 0) wmClass = line.substr(15);
-  EXPECT_EQ(run.said.at("application")[0], wmClass);
-  EXPECT_EQ(run.said.at("window-icon")[0], "yes");
+  EXPECT_EQ(run.said["application"], std::vector<std::string>{wmClass});
+  EXPECT_EQ(run.said["window-icon"], std::vector<std::string>{"yes"});
 }
 
 }  // namespace

@@ -35,14 +35,8 @@ int main(int argc, char** argv) {
     if (!p.end()) return 1;
   }
   for (int side : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-      QPainter p(&image);
-      morvadel::DrawLogo(p, side);
-    }
     const QString folder = dir.filePath(QString("%1x%1/apps").arg(side));
-    if (!QDir().mkpath(folder) || !image.save(folder + "/morvadel.png")) return 1;
+    if (!QDir().mkpath(folder) || !morvadel::LogoImage(side).save(folder + "/morvadel.png")) return 1;
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/memory_use.h"
 #include "platform/navigator.h"
+#include "platform/pictures.h"
 #include "platform/user_account.h"
 #include "compare/compare_forms.h"
 #include "entry/entry_forms.h"
@@ -25,7 +26,12 @@ int main(int argc, char** argv) {
   const morvadel::StartRequest start = morvadel::TakeCommandLine(argc, argv);
   if (start.exitCode) return *start.exitCode;
   morvadel::Application app(argc, argv);
+  // Qt names the windows' X class after the application ("Morvadel"): the
+  // menu entry's StartupWMClass. The entry's own name is the desktop file
+  // name, which Wayland takes as the windows' app id.
   QApplication::setApplicationName("Morvadel");
+  QGuiApplication::setDesktopFileName("hr.morvadel.Morvadel");
+  QApplication::setWindowIcon(morvadel::ProgramIcon());
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle("Fusion");
 

@@ -122,7 +122,9 @@ PendingFile::PendingFile(const std::string& requested) {
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
     mode_ = st.st_mode & 07777;
-    if (::fchown(fd_, st.st_uid, st.st_gid) != 0) (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+    if (::fchown(fd_, st.st_uid, st.st_gid) != 0 && ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid) != 0) {
+      // Neither allowed: the file stays the user's.
+    }
   } else {
     mode_t mask = ::umask(0);
     ::umask(mask);

@@ -782,4 +782,18 @@ void DrawLogo(QPainter& p, double side) {
   p.restore();
 }
 
+QImage LogoImage(int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  DrawLogo(p, side);
+  return image;
+}
+
+QIcon ProgramIcon() {
+  QIcon drawn;
+  for (int side : {16, 32, 48, 64, 128}) drawn.addPixmap(QPixmap::fromImage(LogoImage(side)));
+  return QIcon::fromTheme(QStringLiteral("morvadel"), drawn);
+}
+
 }  // namespace morvadel

@@ -28,6 +28,12 @@ QIcon Icon(IconKind kind);
 // The program's logo, the banner's emblem on the banner's blue, filling a
 // square of `side` from the painter's origin: the desktop's icon of the program.
 void DrawLogo(QPainter& p, double side);
+// The logo on a transparent square image of `side` pixels.
+QImage LogoImage(int side);
+// The windows' icon: the logo the package installs in the desktop's icon
+// theme, under its installed name, so that the windows show what the menu
+// entry shows; the drawn logo where it is not installed.
+QIcon ProgramIcon();
 // A thin horizontal rule and a picture of an industry-ratio source
 // (1 Dun and Bradstreet, 2 Prentice Hall, 3 Robert Morris).
 QPixmap Rule(QSize size);

@@ -23,6 +23,9 @@ Form1::Form1(AppContext& ctx) : Form(ctx, FormId::Form1) {
   auto* row = new QHBoxLayout;
   Picture6 = new PictureButton(IconKind::Croatian, this, 72);
   Picture4 = new PictureButton(IconKind::English, this, 72);
+  // Named for the start-up test, which clicks one in the running program.
+  Picture6->setObjectName("Picture6");
+  Picture4->setObjectName("Picture4");
   row->addStretch();
   row->addWidget(Picture6);
   row->addSpacing(40);

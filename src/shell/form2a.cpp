@@ -80,6 +80,7 @@ Form2a::Form2a(AppContext& ctx) : Form(ctx, FormId::Form2a) {
   bodyLayout->addWidget(Frame2);
 
   Text1 = new QLineEdit(body);
+  Text1->setObjectName("Text1");  // the start-up test reads it in the running program
   Text1->setReadOnly(true);
   Text1->setFocusPolicy(Qt::NoFocus);
   bodyLayout->addWidget(Text1);

@@ -5,17 +5,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace morvadel {
 namespace {
@@ -114,6 +119,77 @@ TEST(StartUp, ProgramsTheRunStartsGetTheDefaultForTheFileSizeSignal) {
           << (detached ? "detached: " : "waited for: ") << key.toStdString() << " " << m.captured(1).toStdString();
     }
   }
+}
+
+// The program as the desktop starts it for a workbook (by its name relative
+// to the folder it is started in), and its user choosing English: a probe
+// the program loads does the choosing and answers each message (see
+// start_probe.cpp). What the probe said, by key, in order.
+struct ProbedRun {
+  std::map<std::string, std::vector<std::string>> said;
+  std::string workbook;  // the workbook's absolute name
+  std::string err;
+};
+
+ProbedRun RunWithWorkbookAndChooseEnglish(const QTemporaryDir& dir) {
+  ProbedRun run;
+  const QString workbook = dir.filePath("hand_edited.eka");
+  run.workbook = QFileInfo(workbook).absoluteFilePath().toStdString();
+  if (!QFile::copy(MORVADEL_FIXTURES "/hand_edited.eka", workbook)) {
+    run.err = "the workbook could not be copied";
+    return run;
+  }
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("QT_PLUGIN_PATH", MORVADEL_PROBE_PLUGINS);
+  env.insert("QT_QPA_GENERIC_PLUGINS", "morvadelstartprobe");
+  program.setProcessEnvironment(env);
+  program.setWorkingDirectory(dir.path());
+  program.start(MORVADEL_PROGRAM, {"hand_edited.eka"});
+  // The probe ends the run; a generous wait for a loaded machine.
+  if (!program.waitForFinished(120000)) program.kill();
+  program.waitForFinished();
+  run.err = program.readAllStandardError().toStdString();
+  std::istringstream out(program.readAllStandardOutput().toStdString());
+  for (std::string line; std::getline(out, line);) {
+    const size_t space = line.find(' ');
+    run.said[line.substr(0, space)].push_back(space == std::string::npos ? "" : line.substr(space + 1));
+  }
+  return run;
+}
+
+// main hands the workbook named on its command line to the main window,
+// which reads it once the language is chosen: its name (made absolute) in
+// the status line, and the warning about its one amount that does not read.
+TEST(StartUp, AWorkbookNamedOnTheCommandLineIsOpenedAfterTheLanguageChoice) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ProbedRun run = RunWithWorkbookAndChooseEnglish(dir);
+  ASSERT_EQ(run.said.count("desktop-file"), 1u) << "the language window was not reached\n" << run.err;
+  EXPECT_EQ(run.said["status"], std::vector<std::string>{run.workbook}) << run.err;
+  ASSERT_EQ(run.said["message"].size(), 1u) << run.err;
+  EXPECT_EQ(run.said["message"][0].rfind("The workbook was opened, but some of its amounts", 0), 0u)
+      << run.said["message"][0];
+}
+
+// The desktop ties a window to its menu entry by the entry's name (Wayland's
+// app id, the desktop file name) or by the entry's StartupWMClass, which
+// must be the class of the windows, which Qt takes from the application's
+// name; and the windows carry the program's icon.
+TEST(StartUp, TheWindowsBelongToTheMenuEntry) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ProbedRun run = RunWithWorkbookAndChooseEnglish(dir);
+  ASSERT_EQ(run.said.count("desktop-file"), 1u) << "the language window was not reached\n" << run.err;
+  const QFileInfo entry(MORVADEL_DESKTOP_ENTRY);
+  EXPECT_EQ(run.said["desktop-file"][0], entry.completeBaseName().toStdString());
+  std::string wmClass;
+  std::ifstream lines(MORVADEL_DESKTOP_ENTRY);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("StartupWMClass=", 0) == 0) wmClass = line.substr(15);
+  EXPECT_EQ(run.said["application"], std::vector<std::string>{wmClass});
+  EXPECT_EQ(run.said["window-icon"], std::vector<std::string>{"yes"});
 }
 
 }  // namespace

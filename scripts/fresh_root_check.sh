@@ -190,7 +190,7 @@ else
   step_done
 fi
 echo "fresh root: sources of the roots:"
-sed -n 's/^\(URIs\|Suites\): /  /p' "$base/etc/apt/sources.list.d/debian.sources" | paste - -
+awk '/^URIs:/ { uri = $2 } /^Suites:/ { print "  " uri, $2 }' "$base/etc/apt/sources.list.d/debian.sources"
 
 new_root() {
   cp -a "$base" "$1"
@@ -203,7 +203,7 @@ new_root "$build_root"
 git clone -q "$repo" "$build_root/root/morvadel"
 step_done
 
-in_clone() { in_root "$build_root" "$@" bash -c 'cd /root/morvadel && exec "$@"' -; }
+in_clone() { in_root "$build_root" bash -c 'cd /root/morvadel && exec "$@"' - "$@"; }
 
 step "./test.sh"
 log=$cache/test.log

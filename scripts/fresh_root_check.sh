@@ -243,8 +243,8 @@ step_done
 # --- The package alone on a second fresh root -----------------------------
 step "apt-get install -y ./$(basename "$deb") on a second fresh root"
 new_root "$install_root"
-remove_root "$build_root"
 cp "$deb" "$install_root/root/"
+remove_root "$build_root"
 in_root "$install_root" apt-get update -q
 in_root "$install_root" env DEBIAN_FRONTEND=noninteractive bash -c 'cd /root && apt-get install -y -q ./morvadel_*.deb'
 step_done

@@ -151,6 +151,11 @@ fi
 root_sources=$(for entry in "$archive bookworm" "$updates bookworm-updates" "$security bookworm-security"; do
   printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n' $entry
 done)
+# A proxy the machine's apt goes through serves the roots too.
+proxy=
+eval "$(apt-config shell proxy Acquire::http::Proxy)"
+# What the base is made from; another makes it afresh.
+made_from=$root_sources${proxy:+$'\n'"proxy $proxy"}
 
 # One run at a time on a machine: the roots and the base are shared.
 mkdir -p "$cache" "$archives/partial" "$cache/roots"
@@ -162,7 +167,7 @@ remove_root "$install_root"
 
 # --- The debootstrap base -------------------------------------------------
 base_usable() {
-  [ -f "$base/.morvadel-ci-sources" ] && [ "$(cat "$base/.morvadel-ci-sources")" = "$root_sources" ] &&
+  [ -f "$base/.morvadel-ci-sources" ] && [ "$(cat "$base/.morvadel-ci-sources")" = "$made_from" ] &&
     [ -n "$(find "$base/.morvadel-ci-sources" -mtime -7)" ] &&
     chroot "$base" /usr/bin/apt-get --version >/dev/null 2>&1
 }
@@ -174,9 +179,11 @@ else
   remove_root "$base.new"
   include=()
   [[ $archive$updates$security != *https:* ]] || include=(--include=ca-certificates)
+  [ -z "$proxy" ] || export http_proxy=$proxy
   debootstrap --variant=minbase "${include[@]}" --cache-dir="$archives" bookworm "$base.new" "$archive"
   rm -f "$base.new/etc/apt/sources.list"
   printf '%s\n' "$root_sources" >"$base.new/etc/apt/sources.list.d/debian.sources"
+  [ -z "$proxy" ] || echo "Acquire::http::Proxy \"$proxy\";" >"$base.new/etc/apt/apt.conf.d/01proxy"
   # No daemon of an installed package starts inside a root.
   printf '#!/bin/sh\nexit 101\n' >"$base.new/usr/sbin/policy-rc.d"
   chmod 755 "$base.new/usr/sbin/policy-rc.d"
@@ -184,7 +191,7 @@ else
   in_root "$base.new" apt-get update -q
   in_root "$base.new" env DEBIAN_FRONTEND=noninteractive apt-get dist-upgrade -y -q
   unmount_all "$base.new"
-  printf '%s\n' "$root_sources" >"$base.new/.morvadel-ci-sources"
+  printf '%s\n' "$made_from" >"$base.new/.morvadel-ci-sources"
   remove_root "$base"
   mv "$base.new" "$base"
   step_done

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Shows that PROGRAM opens WORKBOOK named on its command line: on an X
+# display of its own (Xvfb), the workbook is not read before the language is
+# chosen; once the English button is clicked, it is read, and its one
+# warning (tests/fixtures/hand_edited.eka has an amount that does not read)
+# stands over the main window. Needs Xvfb, xdotool and strace.
+#   scripts/open_check.sh PROGRAM WORKBOOK
+set -euo pipefail
+program=$1
+workbook=$(realpath "$2")
+fail() { echo "open check: $*" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+xvfb=
+program_pid=
+cleanup() {
+  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fifo=$scratch/display
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r number <"$fifo" || true
+[ -n "${number:-}" ] || fail "Xvfb did not start"
+export DISPLAY=:$number
+QT_QPA_PLATFORM=xcb strace -f -qq -e trace=openat -o "$scratch/opened" "$program" "$workbook" >/dev/null 2>&1 &
+program_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvadel$' | head -1) || fail "no window"
+sleep 1
+grep -qF "\"$workbook\"" "$scratch/opened" && fail "the workbook was read before the language was chosen"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The two language buttons stand side by side at the bottom, English on the right.
+xdotool mousemove $((X + WIDTH / 2 + 59)) $((Y + HEIGHT - 55)) click 1
+for _ in $(seq 300); do
+  [ "$(xdotool search --onlyvisible --name '^Morvadel$' | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$(xdotool search --onlyvisible --name '^Morvadel$' | wc -l)" -ge 2 ] || fail "no warning about the workbook's amount"
+grep -E "\"$workbook\", O_RDONLY.* = [0-9]+$" "$scratch/opened" >/dev/null || fail "the workbook was not read"
+echo "open check: $program opened $workbook"

@@ -270,10 +270,11 @@ echo "morvadel stood offscreen for 10 seconds"
 # virtual X display, with the tools of the check installed only now, after
 # the program has shown that the package brought what it needs.
 in_root "$install_root" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -q --no-install-recommends xvfb xdotool strace >/dev/null
+  apt-get install -y -q --no-install-recommends xvfb xdotool x11-utils strace >/dev/null
 mkdir -p "$install_root/root/check"
 cp scripts/open_check.sh tests/fixtures/hand_edited.eka "$install_root/root/check/"
-in_root "$install_root" /root/check/open_check.sh /usr/bin/morvadel /root/check/hand_edited.eka
+in_root "$install_root" /root/check/open_check.sh /usr/bin/morvadel /root/check/hand_edited.eka \
+  "$(sed -n 's/^StartupWMClass=//p' "$install_root/usr/share/applications/hr.morvadel.Morvadel.desktop")" /usr/share
 step_done
 
 echo

@@ -17,14 +17,7 @@ arch=$(dpkg-deb -f "$deb" Architecture)
 upstream=$(sed -n 's/^project(morvadel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 fail() { echo "package check: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
-xvfb=
-program_pid=
-cleanup() {
-  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+trap 'rm -rf "$scratch"' EXIT
 [ "$(basename "$deb")" = "morvadel_${version}_${arch}.deb" ] || fail "named $(basename "$deb")"
 [ "${version%-*}" = "$upstream" ] || fail "version $version is not the project's $upstream"
 
@@ -73,32 +66,5 @@ QT_QPA_PLATFORM=offscreen timeout 5 "$program" >/dev/null 2>&1 || status=$?
 # choice is clicked, and the workbook, which has an amount that does not
 # read, is read and its one warning shown over the main window.
 cp tests/fixtures/hand_edited.eka "$scratch/"
-workbook=$scratch/hand_edited.eka
-fifo=$scratch/display
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
-xvfb=$!
-read -r number <"$fifo" || true
-[ -n "${number:-}" ] || fail "Xvfb did not start"
-export DISPLAY=:$number
-XDG_DATA_DIRS=$scratch/root/usr/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share} QT_QPA_PLATFORM=xcb strace -f -qq -e trace=openat -o "$scratch/opened" "$program" "$workbook" >/dev/null 2>&1 &
-program_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvadel$' | head -1) || fail "no window"
-sleep 1
-grep -qF "\"$workbook\"" "$scratch/opened" && fail "the workbook was read before the language was chosen"
-xprop -id "$window" WM_CLASS _NET_WM_ICON >"$scratch/properties"
-grep -qxF "WM_CLASS(STRING) = \"morvadel\", \"$window_class\"" "$scratch/properties" ||
-  fail "the window's $(grep WM_CLASS "$scratch/properties") is not the entry's $window_class"
-grep -q '^_NET_WM_ICON(CARDINAL) = ' "$scratch/properties" || fail "the window has no icon"
-grep -qE "\"$scratch/root/usr/share/icons/hicolor/[^\"]*/apps/morvadel\.(png|svg)\", O_RDONLY.* = [0-9]+$" "$scratch/opened" ||
-  fail "the window's icon is not the one the package installs"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The two language buttons stand side by side at the bottom, English on the right.
-xdotool mousemove $((X + WIDTH / 2 + 59)) $((Y + HEIGHT - 55)) click 1
-for _ in $(seq 300); do
-  [ "$(xdotool search --onlyvisible --name '^Morvadel$' | wc -l)" -ge 2 ] && break
-  sleep 0.1
-done
-[ "$(xdotool search --onlyvisible --name '^Morvadel$' | wc -l)" -ge 2 ] || fail "no warning about the workbook's amount"
-grep -E "\"$workbook\", O_RDONLY.* = [0-9]+$" "$scratch/opened" >/dev/null || fail "the workbook was not read"
+./scripts/open_check.sh "$program" "$scratch/hand_edited.eka" "$window_class" "$scratch/root/usr/share"
 echo "package check: $(basename "$deb") passed"

@@ -107,11 +107,9 @@ BENCHMARK(BM_RepaintGridWithLongTexts)
     ->Args({kWordAndZeroWidthSpaces, 1000000})
     ->Unit(benchmark::kMillisecond);
 
-// Args: the kind of text, its units. A line chart whose title and series
-// name are the text, built anew and drawn, as a change of its data causes.
-void BM_RedrawChartWithLongLabel(benchmark::State& state) {
-  const QString label = LongText(static_cast<TextKind>(state.range(0)), state.range(1));
-  Chart chart;
+// A line chart of one series over six columns, whose title and series name
+// are `label`.
+void OneLabelledLine(Chart& chart, const QString& label) {
   chart.SetChartType(3);
   chart.SetSeriesInRows(true);
   chart.SetShowLegend(true);
@@ -124,6 +122,14 @@ void BM_RedrawChartWithLongLabel(benchmark::State& state) {
     chart.SetColumn(col);
     chart.SetData(QString::number(100 + 7 * col));
   }
+}
+
+// Args: the kind of text, its units. A line chart whose title and series
+// name are the text, built anew and drawn, as a change of its data causes.
+void BM_RedrawChartWithLongLabel(benchmark::State& state) {
+  const QString label = LongText(static_cast<TextKind>(state.range(0)), state.range(1));
+  Chart chart;
+  OneLabelledLine(chart, label);
   chart.resize(800, 400);
   chart.show();
   QApplication::processEvents();
@@ -145,18 +151,7 @@ void BM_WidenChartWithCutLabel(benchmark::State& state) {
   const QString label = QString("Zalihe ").repeated(1000);
   constexpr int kFrom = 600, kSteps = 200;
   Chart chart;
-  chart.SetChartType(3);
-  chart.SetSeriesInRows(true);
-  chart.SetShowLegend(true);
-  chart.SetTitle(label);
-  chart.SetRowCount(1);
-  chart.SetColumnCount(6);
-  chart.SetRow(1);
-  chart.SetRowLabel(label);
-  for (int col = 1; col <= 6; ++col) {
-    chart.SetColumn(col);
-    chart.SetData(QString::number(100 + 7 * col));
-  }
+  OneLabelledLine(chart, label);
   chart.resize(kFrom, 400);
   chart.show();
   QApplication::processEvents();

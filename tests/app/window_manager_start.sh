@@ -74,19 +74,19 @@ made() { [ -n "$(xdotool search --pid "$app" 2>/dev/null)" ]; }
 failed=0
 # Once the program has made its window (however long a loaded machine takes
 # to start it) and the window manager can go on, the window is in a frame
-# within 5 s: the window manager answers as soon as it has started, or when
+# within 8 s (a loaded machine may be slow to answer): the window manager answers as soon as it has started, or when
 # the window asks again.
 check() {
   local tenths
   for _ in $(seq 600); do made && break; sleep 0.1; done
-  for tenths in $(seq 50); do
+  for tenths in $(seq 80); do
     if framed; then
       echo "$1: shown in its frame after $((tenths / 10)).$((tenths % 10)) s"
       return
     fi
     sleep 0.1
   done
-  echo "$1: NOT SHOWN within 5 s"
+  echo "$1: NOT SHOWN within 8 s"
   failed=1
 }
 

@@ -169,6 +169,23 @@ TEST(Chart, LabelsOfAnyLengthAreDrawnFromTheirStartAndKeptWholeInTheGrid) {
 
 // Cut short for drawing, a label still ends with a whole letter: an accent
 // stays with its letter and an emoji with its skin tone.
+// A line chart of one series over two columns, whose title and series name
+// are `label`.
+void OneLabelledLine(Chart& chart, const QString& label) {
+  chart.SetChartType(3);
+  chart.SetSeriesInRows(true);
+  chart.SetShowLegend(true);
+  chart.SetTitle(label);
+  chart.SetRowCount(1);
+  chart.SetColumnCount(2);
+  chart.SetRow(1);
+  chart.SetRowLabel(label);
+  for (int col = 1; col <= 2; ++col) {
+    chart.SetColumn(col);
+    chart.SetData(QString::number(col));
+  }
+}
+
 TEST(Chart, LongLabelsAreCutBetweenLetters) {
   const struct {
     QString label;
@@ -179,18 +196,7 @@ TEST(Chart, LongLabelsAreCutBetweenLetters) {
   };
   for (const auto& c : cases) {
     Chart chart;
-    chart.SetChartType(3);
-    chart.SetSeriesInRows(true);
-    chart.SetShowLegend(true);
-    chart.SetTitle(c.label);
-    chart.SetRowCount(1);
-    chart.SetColumnCount(2);
-    chart.SetRow(1);
-    chart.SetRowLabel(c.label);
-    for (int col = 1; col <= 2; ++col) {
-      chart.SetColumn(col);
-      chart.SetData(QString::number(col));
-    }
+    OneLabelledLine(chart, c.label);
     chart.Refresh();
     QChart* drawn = Drawn(chart);
     ASSERT_EQ(drawn->series().size(), 1);
@@ -230,18 +236,7 @@ TEST(Chart, LongLabelsReachPastTheChartWhateverTheirLetters) {
     SCOPED_TRACE(c.name);
     Chart chart;
     chart.resize(900, 500);
-    chart.SetChartType(3);
-    chart.SetSeriesInRows(true);
-    chart.SetShowLegend(true);
-    chart.SetTitle(c.label);
-    chart.SetRowCount(1);
-    chart.SetColumnCount(2);
-    chart.SetRow(1);
-    chart.SetRowLabel(c.label);
-    for (int col = 1; col <= 2; ++col) {
-      chart.SetColumn(col);
-      chart.SetData(QString::number(col));
-    }
+    OneLabelledLine(chart, c.label);
     chart.Refresh();
     for (int width : {900, 1800}) {
       chart.resize(width, 500);
@@ -272,18 +267,7 @@ TEST(Chart, LabelsOfLettersOfNoWidthAreLaidOutAtMostInOneGo) {
   for (const auto& c : cases) {
     Chart chart;
     chart.resize(900, 500);
-    chart.SetChartType(3);
-    chart.SetSeriesInRows(true);
-    chart.SetShowLegend(true);
-    chart.SetTitle(c.label);
-    chart.SetRowCount(1);
-    chart.SetColumnCount(2);
-    chart.SetRow(1);
-    chart.SetRowLabel(c.label);
-    for (int col = 1; col <= 2; ++col) {
-      chart.SetColumn(col);
-      chart.SetData(QString::number(col));
-    }
+    OneLabelledLine(chart, c.label);
     chart.Refresh();
     QChart* drawn = Drawn(chart);
     ASSERT_EQ(drawn->series().size(), 1);
